@@ -110,8 +110,8 @@ ModuleDefinitie Definitie(const char* naam, void (*begin)(void*)) {
     d.controleAanroep = &ModuleRoep<int32_t (*)(Str_Beton_HoofdWap*)>::Controle;
     d.rekenAanroep = &ModuleRoep<int32_t (*)(CKrgPagina*, HINSTANCE, const char*, Str_Beton_HoofdWap*)>::Reken;
     // The check's verdict from the lines' results (a positive moment puts the top face in
-    // tension); a design has no unity check, but a line it could not design (codes 11 and 16)
-    // leaves the part not calculated.
+    // tension); a design has no unity check, but a line it could not design (codes 11 and 16, and
+    // 17 and 19 of the crack step: no area found, no spacing that holds) leaves the part not calculated.
     d.oordeel = [](const void* p, float* uc) {
         const auto* r = static_cast<const Str_Beton_HoofdWap*>(p);
         const int n = std::clamp<int32_t>(r->Belasting.AantalBelastingen, 0, BETON_MAX_BELASTINGEN);
@@ -119,7 +119,7 @@ ModuleDefinitie Definitie(const char* naam, void (*begin)(void*)) {
             for (int i = 0; i < std::max(n, 1); ++i)
                 for (const STR_BUIG_ZIJDE_RESULTAAT& z : r->BuigResultaten.Rij[i])
                     for (int k = 0; k < std::clamp<int32_t>(z.AantalCodes, 0, 4); ++k)
-                        if (z.Codes[k] == 11 || z.Codes[k] == 16) return 0;
+                        if (z.Codes[k] == 11 || z.Codes[k] == 16 || z.Codes[k] == 17 || z.Codes[k] == 19) return 0;
             return -1;
         }
         // Per line: the moment checked on each face (MEd, a column's not below NEd e0) against

@@ -120,10 +120,16 @@ int32_t BalkonBerekenen(STR_BETON_BALKONPLAAT* r) {
         const double Ms = std::min((q + g) * L8, g * L8 - P * L / 4.0);
         scheur(d, Ms, StrookGrootsteDiameter(c), &res.EindfaseScheur);
     }
-    // 5. Deflection over the slab width with the bars of the slab and both beams.
+    // 5. Deflection over the slab width with the bars of the slab, the beams and the transport.
     {
         WapComb som{};
-        const WapComb cs[3] = {StrookStaven(T1, b), StrookStaven(T2, wBal), StrookStaven(T3, wGev)};
+        // A beam of height or width 0 is none: its bar text (default 1x10) adds no bars. The
+        // transport bars stay in the slab and take part on their face.
+        const bool metBal = hBal > 0.0 && wBal > 0.0, metGev = hGev > 0.0 && wGev > 0.0;
+        const bool transportOnder = r->ZijdeTransportWapening != 0;
+        const WapComb cs[4] = {StrookStaven(T1, b), metBal ? StrookStaven(T2, wBal) : WapComb{},
+                               metGev ? StrookStaven(T3, wGev) : WapComb{},
+                               transportOnder ? StrookStaven(T4, b) : WapComb{}};
         double n[2] = {}, diam[2] = {};
         int groepen = 0;
         for (const WapComb& c : cs)
@@ -144,6 +150,7 @@ int32_t BalkonBerekenen(STR_BETON_BALKONPLAAT* r) {
         if (groepen > 1) std::snprintf(tekst + std::strlen(tekst), sizeof tekst - std::strlen(tekst), "+ %6.3fx%2.0f", n[1], diam[1]);
         Deel d(mat, h, b, 1);
         d.Staaf(1, tekst, std::max(diam[0], diam[1]));
+        if (!transportOnder) d.Staaf(0, T4, StrookGrootsteDiameter(StrookStaven(T4, b)));
         if (!d.Bouw(kruip, meld)) return 1;
         niveaus(d, h, 0.0, std::max(diam[0], diam[1]));
         const double qb = q * b / 1000.0, gb = g0 * b / 1000.0 + extra * b / 1000.0 + lGev + lBal;

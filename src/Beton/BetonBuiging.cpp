@@ -271,7 +271,8 @@ int32_t BuigingBerekenen(Str_Beton_HoofdWap* r, BETONDRSN* drsn, BuigDetails* de
                     if (A[f] > 0.0) afstand[f] = std::floor(KRBET_WapOpp(diam[f]) * breedte[f] / A[f]);
                 double kleinste = 0;
                 KRBET_bepaal_min_tussenruimte(afstandSoort, diam[ts], static_cast<double>(w.GrootsteKorrel), &kleinste);
-                kleinste = std::floor(kleinste);
+                // 8.2(2) gives the clear distance: the spacing of the bars' centres adds a bar.
+                kleinste = std::floor(kleinste + diam[ts]);
                 const double st = afstand[ts];
                 const auto proef = [&](double s) {
                     double Ap[2] = {A[0], A[1]};
@@ -280,37 +281,37 @@ int32_t BuigingBerekenen(Str_Beton_HoofdWap* r, BETONDRSN* drsn, BuigDetails* de
                     KRBET_Bepaal_Drsn_Grootheden(drsn, 6, 2, 0, 0);
                     return Scheur(drsn, r, NEser, MEser);
                 };
-                double s = std::max(kleinste, st);
-                double onder = kleinste, boven = s;
-                bool voldaan = false, laatsteVoldaan = false;
+                // The largest whole-millimetre spacing, from the design's own down to the smallest, at which
+                // the crack check holds (wk <= wmax, sigma_s <= 0.8 fyk): halving on whole millimetres (a
+                // halving on fractions ended at a spacing no one could work by hand).
+                const auto voldoet = [&](double s, ScheurUitkomst& uit) {
+                    uit = proef(s);
+                    return uit.berekend && !uit.overschreden;
+                };
                 ScheurUitkomst u;
-                for (int proeven = 0; proeven < 100; ++proeven) {
-                    u = proef(s);
-                    laatsteVoldaan = u.berekend && !u.overschreden;
-                    if (laatsteVoldaan) {
-                        voldaan = true;
-                        onder = s;
-                    } else {
-                        boven = s;
-                    }
-                    if (proeven == 0 && laatsteVoldaan) break;
-                    if (laatsteVoldaan && boven - onder < 1.0) break;
-                    if (!laatsteVoldaan && s <= kleinste + 1e-9) break;  // even the smallest spacing exceeds
-                    // Bars that fall outside the effective tension height at the smallest spacing.
-                    if (std::fabs(s - kleinste) < 1.0 && st - kleinste > 10.0) {
-                        double d = 0;
-                        KRBET_Bepaal_Nuttige_Hoogte(drsn, 0, MEser > 0.0 ? 1.0 : -1.0, &d);
-                        const double hcef = EN2_P11_7_3_2_h_cef(h, d, 0.0, false, 0);
-                        if (KRBET_Bepaal_Aanwezige_Trekwapening(drsn, KRBET_BepBuigrichting(MEser), hcef) < 0.01) {
-                            onder += std::ceil((st - kleinste) / 100.0);
+                // Never a spacing above the start one: that would give less than the ultimate area.
+                double hoog = st > 0.0 ? st : kleinste, laag = std::max(std::min(kleinste, hoog), 1.0);
+                bool voldaan = voldoet(hoog, u);
+                double sEind = hoog;
+                if (!voldaan && hoog > laag) {
+                    ScheurUitkomst ul;
+                    voldaan = voldoet(laag, ul);
+                    u = ul;
+                    sEind = laag;
+                    while (voldaan && hoog - laag > 1.0) {
+                        const double mid = std::floor((laag + hoog) / 2.0);
+                        ScheurUitkomst um;
+                        if (voldoet(mid, um)) {
+                            laag = mid;
+                            u = um;
+                        } else {
+                            hoog = mid;
                         }
                     }
-                    s = voldaan || !laatsteVoldaan ? (onder + boven) / 2.0 : s;
-                    if (!voldaan) s = (onder + boven) / 2.0;
+                    if (voldaan) sEind = laag;
                 }
                 if (!voldaan) BuigMelding(r, i, ts, 19, 1, 0, 0, 0);
                 BuigMeldingBijMoment(r, i, MEser, u.overschreden ? 13 : 135);
-                const double sEind = voldaan ? onder : s;
                 double Ap[2] = {A[0], A[1]};
                 if (sEind > 0.0) Ap[ts] = KRBET_WapOpp(diam[ts]) * breedte[ts] / sEind;
                 res[0].AsBGT = Ap[0];

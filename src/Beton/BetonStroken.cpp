@@ -83,21 +83,57 @@ double KrommingIntegreren(double (*t)[5], double L, int32_t n) {
     return grootste;
 }
 
+namespace {
+
+// The largest deflection of the curvatures k[0..n-1] of the rows at L/n, 2L/n, ..., L (zero at
+// the first support): each pair of segments takes the parabola through its three points (exact for
+// the moment of a uniform load) and the integration its trapezoids on tenths of a segment, where
+// the rows' own trapezoids fell 1.6 % short.
+double FijnIntegreren(const double* k, double L, int32_t n) {
+    constexpr int32_t kDeel = 10;
+    double t[10 * kDeel + 1][5] = {};
+    const auto waarde = [&](int32_t j) { return j == 0 ? 0.0 : k[j - 1]; };
+    for (int32_t i = 0; i < n; ++i)
+        for (int32_t s = 1; s <= kDeel; ++s) {
+            double& kt = t[i * kDeel + s - 1][0];
+            if (n < 2) {
+                kt = k[0] * s / kDeel;
+                continue;
+            }
+            // The pair of segments i lies in: nodes p, p + 1, p + 2 (the last one alone when n is
+            // odd); u runs 0..2 over the pair.
+            const int32_t p = std::min(i - i % 2, n - 2);
+            const double u = (i - p) + static_cast<double>(s) / kDeel;
+            kt = waarde(p) * (u - 1) * (u - 2) / 2 - waarde(p + 1) * u * (u - 2) + waarde(p + 2) * u * (u - 1) / 2;
+        }
+    return KrommingIntegreren(t, L, n * kDeel);
+}
+
+}  // namespace
+
 void StrookDoorbuiging(BETONDRSN* drsn, const double (*m)[3], double L, int32_t n, double* d1, double* d2) {
-    double t1[11][5] = {}, t2[11][5] = {};
     if (d1) *d1 = 0.0;
     if (d2) *d2 = 0.0;
     if (!m || n < 1 || n > 10) return;
+    // 7.4.3(3) and (7): the deflections of the whole span uncracked and fully cracked, (7.18) on
+    // the deflection with zeta (7.19) of the section of the largest moment: the quasi-permanent
+    // M3 with Ec,eff = Ecm/(1 + phi) and beta 0.5 (out d2), the permanent M2 with Ecm and
+    // beta 1.0, its instantaneous part (out d1). Each section's own zeta integrated along the
+    // span came out below this reading on the uncracked ends.
+    double kIq[10] = {}, kIIq[10] = {}, kIg[10] = {}, kIIg[10] = {}, zq = 0.0, zg = 0.0, Mq = 0.0, Mg = 0.0;
     for (int32_t i = 0; i < n; ++i) {
         double r[12] = {};
-        if (KRBET_Bepaal_Stijfheid(drsn, 0.0, m[i][0], 0.0, 0.0, 0.0, m[i][2], 0.0, m[i][1], 1, &r[0], &r[1], &r[2],
+        // Out 1, 3 and 8 of M1 (here M2 with Ecm, beta 1), out 4, 6 and 9 of M2 (here M3 with
+        // Ec,eff, beta 0.5).
+        if (KRBET_Bepaal_Stijfheid(drsn, 0.0, m[i][1], 0.0, 0.0, 0.0, m[i][2], 0.0, m[i][2], 1, &r[0], &r[1], &r[2],
                                    &r[3], &r[4], &r[5], &r[6], &r[7], &r[8], &r[9], &r[10], &r[11]) != 1)
             return;
-        t1[i][0] = r[1];
-        t2[i][0] = r[4];
+        kIg[i] = r[0], kIIg[i] = r[2], kIq[i] = r[3], kIIq[i] = r[5];
+        if (std::fabs(m[i][1]) > Mg) Mg = std::fabs(m[i][1]), zg = r[7];
+        if (std::fabs(m[i][2]) > Mq) Mq = std::fabs(m[i][2]), zq = r[8];
     }
-    if (d1) *d1 = KrommingIntegreren(t1, L, n);
-    if (d2) *d2 = KrommingIntegreren(t2, L, n);
+    if (d1) *d1 = zg * FijnIntegreren(kIIg, L, n) + (1.0 - zg) * FijnIntegreren(kIg, L, n);
+    if (d2) *d2 = zq * FijnIntegreren(kIIq, L, n) + (1.0 - zq) * FijnIntegreren(kIq, L, n);
 }
 
 double EindzoneVeldmoment(double L, double a, double q, double x) {

@@ -242,7 +242,7 @@ void ToetsTabellen(CKrgPagina* p, const RapportTeksten& t, const STR_METSELWERK_
     }
     // Vertical load
     if (m.max[0] > 0.01) {
-        Tabel tab(t, 8, vrij ? 13 : 12, true, namen[0].c_str(), zes);
+        Tabel tab(t, 8, vrij ? 15 : 12, true, namen[0].c_str(), zes);
         const std::string f = t.F(8, 20), w = t.F(8, 21), fPhi = t.F(8, 34);
         int rij = 1;
         for (int k = 0; k < 8; ++k) {
@@ -257,6 +257,17 @@ void ToetsTabellen(CKrgPagina* p, const RapportTeksten& t, const STR_METSELWERK_
                           v[k]);
             }
             ++rij;
+            if (k == 3) {
+                // A free-standing wall: e_c (B.3) and xi (B.2) of the leaning load Q_d, as the
+                // base's e_i takes them: e = xi (e_MN + e_c), e_MN = (|M_Ed| + |N e0|)/N_Ed.
+                for (int e = 0; e < 2; ++e) {
+                    tab.Tekst(rij, 0, t(8, 35 + 2 * e), t(8, 36 + 2 * e));
+                    for (int c = 0; c < 6; ++c)
+                        tab.Getal(rij, c + 1, e == 0 ? f.c_str() : fPhi.c_str(), "",
+                                  e == 0 ? r.toets[c].e_c : r.toets[c].ksi);
+                    ++rij;
+                }
+            }
             if (k != 4) continue;
             // The eccentricities of 6.1.2.2 and their reduction factors: e_i and Phi_i (6.4), at
             // the top of a hinged wall (at the base of a free-standing one), and e_mk and Phi_m

@@ -48,19 +48,24 @@ kr_host_verwacht(host.verbinding.ontwerp 0 CMD verbinding ${kr_ex}/verbinding_on
   --pdf ${kr_vb}/ontwerp.pdf --png ${kr_vb}/ontwerp.png PDF ${kr_vb}/ontwerp.pdf
   UIT "ontwerp O1: de onderdelen zijn gedimensioneerd en voldoen aan alle toetsen \\(maatgevende unity check 0\\.703\\).*Oordeel: [^\n]*: voldoet\n")
 # A design that cannot satisfy says so and never ends worse than the given parts. The extended end
-# plate's designs all stop at the unstiffened column web; the best (1.016) fails less than the given
-# plate (1.173), so the report, its verdict and the saved file are that design's, exit 2. The base
+# plate's example (given plate 1.173) has a design that satisfies: krasmaat 0.20, M22 8.8 in a plate
+# 380 x 180 x 15, rows at 45, 190 and 335 mm from the compression point; the row at 335 by its plate
+# T-stub mode 2 (alpha 5.51, l_eff 254.4: (0.5 x 254.4 x 15^2 x 235 + 35 x 349.1e3)/81.2 = 233.3 kN),
+# the sum held to the column web in buckling (b_eff 233.4, omega 0.855, rho 0.932: 370.9 kN), so
+# M_j,Rd = 233.3 x 0.335 + 137.8 x 0.190 = 104.3 kNm and 100/104.3 = 0.958; the report and the saved
+# file are that design's, exit 0 (the beam web in tension is taken per row and group, no longer as a
+# cap on the sum of every row). The base
 # plate's designs stop at the base's moment resistance (above 1), the given plate satisfies (0.406):
 # it stays (340 x 300 x 25), with its own verdict, exit 0. The member check of the design example at
 # My = -450 kNm (1.465) fails every design: "voldoet niet", exit 2, at a figure the report shows.
-kr_host_verwacht(host.verbinding.ontwerp.geen 2 CMD verbinding ${kr_ex}/verbinding_kopplaat.vrb --ontwerp
-  --pdf ${kr_vb}/ontwerp_geen.pdf --opslaan ${kr_vb}/ontwerp_geen.vrb PDF ${kr_vb}/ontwerp_geen.pdf
+kr_host_verwacht(host.verbinding.ontwerp.kopplaat 0 CMD verbinding ${kr_ex}/verbinding_kopplaat.vrb --ontwerp
+  --pdf ${kr_vb}/ontwerp_kopplaat.pdf --opslaan ${kr_vb}/ontwerp_kopplaat.vrb PDF ${kr_vb}/ontwerp_kopplaat.pdf
   ALLES "Kolomlijf op plooien"
-  UIT "ontwerp K1: geen ontwerp binnen de grenzen van de ontwerpfactoren voldoet; het beste stuit op [^\n]*6\\.2\\.7\\.1[^\n]*\\(Kolomlijf op plooien\\) \\(unity check 1\\.016\\); het rapport toont dit ontwerp [^\n]*\n.*Oordeel: maatgevende unity check 1\\.016: voldoet niet\n")
-kr_host_verwacht(host.verbinding.ontwerp.geen.terug 2 CMD verbinding ${kr_vb}/ontwerp_geen.vrb
-  UIT "Oordeel: maatgevende unity check 1\\.016: voldoet niet\n")
-set_tests_properties(host.verbinding.ontwerp.geen PROPERTIES FIXTURES_SETUP verbinding_ontwerp_geen)
-set_tests_properties(host.verbinding.ontwerp.geen.terug PROPERTIES FIXTURES_REQUIRED verbinding_ontwerp_geen)
+  UIT "ontwerp K1: met de ontwerpfactoren krasmaat 0\\.20, boutdiameter 1\\.50 en lasdikte 0\\.50 zijn de onderdelen gedimensioneerd en voldoen aan alle toetsen \\(maatgevende unity check 0\\.958\\)\n.*Oordeel: maatgevende unity check 0\\.958: voldoet\n")
+kr_host_verwacht(host.verbinding.ontwerp.kopplaat.terug 0 CMD verbinding ${kr_vb}/ontwerp_kopplaat.vrb
+  UIT "Oordeel: maatgevende unity check 0\\.958: voldoet\n")
+set_tests_properties(host.verbinding.ontwerp.kopplaat PROPERTIES FIXTURES_SETUP verbinding_ontwerp_kopplaat)
+set_tests_properties(host.verbinding.ontwerp.kopplaat.terug PROPERTIES FIXTURES_REQUIRED verbinding_ontwerp_kopplaat)
 kr_host_verwacht(host.verbinding.ontwerp.voetplaat 0 CMD verbinding ${kr_ex}/verbinding_voetplaat.vrb --ontwerp
   --pdf ${kr_vb}/ontwerp_voetplaat.pdf PDF ${kr_vb}/ontwerp_voetplaat.pdf ALLES "Voetplaat +Rechter +340 +300 +25 "
   UIT "ontwerp V1: geen ontwerp [^\n]*stuit op melding 182: [^\n]*unity check [1-9][0-9]*\\.[0-9][0-9][0-9]\\); de gegeven onderdelen voldoen en blijven \\(maatgevende unity check 0\\.406\\)\n.*Oordeel: maatgevende unity check 0\\.406[^\n]*: voldoet\n")

@@ -130,26 +130,50 @@ std::unique_ptr<STR_BETON_BORDESPLAAT> Bordes(double dikte, double L, const char
 }
 
 // The balcony of balkon_doorbuiging.txt: 180 on 2400, 1500 wide, C30/37, XC4, covers 30 to the
-// distribution bars of 8 (main bars inside: 12-150 at d = 136, the beams' 2 + 2 x 16 at 134),
-// creep factor 2.5, g = 25 x 0.18 + 1.5 = 6.0 kN/m2, psi 0.3. Over the slab width 1500 with the
-// bars of the slab and both beams (10 x 12 + 4 x 16 = 1935.2 mm2), uncracked (Mcr 27.65 and 24.72
-// kNm, the moments 14.58 and 6.48 kNm below it), 5 q L^4/(384 E I):
+// distribution bars of 8 (main bars inside: 12-150 at d = 136, the beams' 2 + 2 x 16 at 134, the
+// transport bars 8-150 on top behind the distribution bars at 30 + 8 + 4 = 42), creep factor 2.5,
+// g = 25 x 0.18 + 1.5 = 6.0 kN/m2, psi 0.3. Over the slab width 1500 with the bars of the slab and
+// both beams (10 x 12 + 4 x 16 = 1935.2 mm2) and the transport bars (10 x 8 = 502.7 mm2),
+// uncracked (Mcr 27.88 and 24.60 kNm, the moments 14.58 and 6.48 kNm below it), 5 q L^4/(384 E I):
 // - final, quasi-permanent (6.0 + 0.3 q) 1.5 kN/m with Ec,eff = 32837/3.5 = 9382, transformed
-//   I = 8.0205e8: q = 25: 1.163 mm; q = 4: 0.620 mm;
-// - the instantaneous part of g = 9.0 kN/m with Ecm, I = 7.5205e8: 0.157 mm, so what comes after
-//   is 1.005 and 0.463 mm.
-// The ten-segment integration of the curvatures takes 1.6 % less (trapezoids of the parabola).
+//   I = 8.2762e8: q = 25: 1.127 mm; q = 4: 0.601 mm;
+// - the instantaneous part of g = 9.0 kN/m with Ecm, I = 7.5464e8: 0.157 mm, so what comes after
+//   is 0.970 and 0.444 mm.
 TEST_F(Platen, BalkonDoorbuiging) {
-    for (const auto& [q, totaal, bijkomend] : {std::tuple{25.0, 1.163, 1.005}, std::tuple{4.0, 0.620, 0.463}}) {
+    for (const auto& [q, totaal, bijkomend] : {std::tuple{25.0, 1.127, 0.970}, std::tuple{4.0, 0.601, 0.444}}) {
         auto r = Balkon({{180.0, 1500.0, 300.0, 300.0, 2400.0, 200.0, 200.0}, 30.0, 2.5, MIL_XC4, "12-150", "2x16",
                          "8-150", {0.0, 0.0, 0.0, 0.0, q, 1.35, 1.2, 1.5, 1.0, 0.3, 1.5, 1.5}});
         ASSERT_EQ(BalkonBerekenen(r.get()), 1);
         const STR_BALKON_RESULTATEN& res = *BalkonResultaten(r.get());
-        EXPECT_NEAR(std::fabs(res.Doorbuiging[0]), totaal, 0.02 * totaal) << q;
-        EXPECT_NEAR(std::fabs(res.Doorbuiging[2]), bijkomend, 0.02 * bijkomend) << q;
+        EXPECT_NEAR(std::fabs(res.Doorbuiging[0]), totaal, 0.01 * totaal) << q;
+        EXPECT_NEAR(std::fabs(res.Doorbuiging[2]), bijkomend, 0.01 * bijkomend) << q;
         EXPECT_LT(std::fabs(res.Doorbuiging[2]), std::fabs(res.Doorbuiging[0])) << q;
         KRBET_FreeMeldingen(&BalkonResultaten(r.get())->Meldingen);
     }
+}
+
+// The cracked balcony of hm15_balkon_doorb_gescheurd.txt: 160 on 4800, 1000 wide, C25/30 (Ecm
+// 31476, fctm 2.565), XC3, covers 25, creep factor 2.7, no beams (heights and widths 0: their
+// default 1x10 adds no bars), 12-150 at d = 160 - 25 - 8 - 6 = 121 and the transport 8-200 on top
+// behind the distribution bars at 25 + 8 + 4 = 37; g = 25 x 0.16 + 1.5 = 5.5, q 2.5, psi 0.25.
+// 7.4.3(3), (7.18) on the deflection with zeta of mid-span, 5 q L^4/(384 E I) uncracked and cracked:
+// - g + psi q = 6.125 kN/m, Ec,eff = 31476/3.7 = 8507: I_I = 3.792e8, Mcr = 12.55 < 17.64 kNm;
+//   x = 49.1, I_II = 1.3192e8 (the top bars in compression); zeta = 1 - 0.5 (12.55/17.64)^2 =
+//   0.747; w = 31.50 mm;
+// - g = 5.5 kN/m with Ecm, beta 1.0: I_I = 3.505e8, Mcr = 11.33 < 15.84; x = 29.9, I_II =
+//   4.875e7; zeta 0.488; 13.86 mm, so what comes after is 17.64 mm.
+// (Worked on the textbook transformed section, (alpha_e - 1) A_s where the concrete carries; the
+// service analysis keeps alpha_e over the gross concrete, some 0.3 % stiffer here.)
+TEST_F(Platen, BalkonDoorbuigingGescheurd) {
+    auto r = Balkon({{160.0, 1000.0, 0.0, 0.0, 4800.0, 0.0, 0.0}, 25.0, 2.7, MIL_XC3, "12-150", "1x10", "8-200",
+                     {0.0, 0.0, 0.0, 0.0, 2.5, 1.35, 1.2, 1.5, 1.0, 0.25, 1.5, 1.5}});
+    Tekst(r->BetonKwaliteit, "C25/30");
+    r->BetonSterkte = 25.0;
+    ASSERT_EQ(BalkonBerekenen(r.get()), 1);
+    const STR_BALKON_RESULTATEN& res = *BalkonResultaten(r.get());
+    EXPECT_NEAR(std::fabs(res.Doorbuiging[0]), 31.50, 0.01 * 31.50);
+    EXPECT_NEAR(std::fabs(res.Doorbuiging[2]), 17.64, 0.01 * 17.64);
+    KRBET_FreeMeldingen(&BalkonResultaten(r.get())->Meldingen);
 }
 
 // The landing of bordes_wapening.txt: 220 on 3200, 12-150 behind the distribution bars of 8 (c 33,

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <regex>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -66,6 +67,17 @@ Rapport Maak(const std::string& voorbeeld) {
     r.uit = Uitvoer(Host() + " staalrapport " + Voorbeeld(voorbeeld) + " --txt " + txt + " --xml " + xml + " 2>&1", r.rc);
     r.tekst = Lees(txt);
     r.xml = Lees(xml);
+    return r;
+}
+
+// The detailed report of a verification input (tests/verificatie/invoer) as text.
+Rapport MaakVerificatie(const std::string& invoer) {
+    Rapport r;
+    const std::string map = ::testing::TempDir(), txt = map + "/rapport_verificatie.txt";
+    fs::remove(txt);
+    const std::string pad = (fs::path(KR_TEST_FIXTURES).parent_path() / "verificatie/invoer" / invoer).string();
+    r.uit = Uitvoer(Host() + " staalrapport " + pad + " --txt " + txt + " 2>&1", r.rc);
+    r.tekst = Lees(txt);
     return r;
 }
 
@@ -392,6 +404,27 @@ std::string FiguurZonderEenheid(const std::string& t, const std::vector<SymboolE
             }
         }
     return std::string();
+}
+
+// A row with two intermediate values in a unit (the compressed T-flange's N_T,Ed and N_b,T,Rd in
+// kN as "...e3") keeps a blank between them when both reach four figures before the point. HE 300 A
+// S235 stub of 0.4 m, N -900 kN, M_y -152 kNm: the tee of the flange, a sixth of the web and the
+// root fillets has e_T = 10.03 mm from its outer face (exact outline), z = 290 - 2 e_T = 269.95 mm,
+// N_T,Ed = 900 / 2 + 152e3 / 269.95 = 1013.1 kN.
+TEST(StaalRapportTeksten, TwoIntermediateValuesInAUnitStaySeparate) {
+    const Rapport r = MaakVerificatie("hs15_nmv_hea300_druk.txt");
+    ASSERT_EQ(r.rc, 0) << r.uit;
+    bool gevonden = false;
+    for (const std::string& regel : Regels(r.tekst)) {
+        if (regel.find("Gedrukte T-rand (formule") == std::string::npos) continue;
+        gevonden = true;
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(regel, m, std::regex(R"(\(formule +([0-9.]+)e3 +([0-9.]+)e3 )"))) << regel;
+        const double nEd = std::stod(m[1].str()), nRd = std::stod(m[2].str());
+        EXPECT_NEAR(nEd, 1013.1, 0.002 * 1013.1) << regel;
+        EXPECT_GT(nRd, nEd) << regel;
+    }
+    EXPECT_TRUE(gevonden) << r.tekst;
 }
 
 // The text report of every example of the member jobs and of the steel, concrete, general and

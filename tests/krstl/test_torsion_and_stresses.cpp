@@ -56,32 +56,38 @@ TEST_F(TorsionTest, TorsionalMomentOfTheMemberAndTheLoadedLength) {
     EXPECT_FLOAT_EQ(p, 6000.0f);
 }
 
-TEST_F(TorsionTest, Ipe300SplitsTorsionIntoStVenantAndWarping) {
-    Laad("IPE300");
-    const float Mx = 2e6f;
-    S().KR.KR_D[2].mwr = Mx;
-    float t = 0, w = 0, b = 0;
-    Trd(&t, &w, &b);
-    // beta_T = L sqrt(G It / (E Iw)), alpha_T = (beta_T - 0.7) / 14.3; B = Mx,range L / 4 without a
-    // cantilever; the plastic moduli and tau_Rd = fy / sqrt(3) for class 1.
-    const STR_PROFIEL_GEG& p = P();
-    const STR_MATERIAAL_GEG& m = S().MG[0];
-    const double beta = 6000.0 * std::sqrt(m.g_modulus * p.i[4] / (m.e_modulus * p.i[5]));
-    const double alpha = (beta - 0.7) / 14.3;
-    const double tau = kFy / std::sqrt(3.0), B = Mx * 6000.0 / 4.0;
-    EXPECT_NEAR(S().RES.torsie_alpha_t, alpha, 1e-4);
-    EXPECT_NEAR(t, Mx * alpha / (tau * p.wxwrpl), 1e-4);
-    EXPECT_NEAR(w, (1 - alpha) * Mx / (tau * p.wxwlpl), 1e-4);
-    EXPECT_NEAR(b, (1 - alpha) * B / (kFy * p.wxbpl), 1e-4);
-    EXPECT_FLOAT_EQ(S().KR.KR_D[2].mbi, static_cast<float>(B)) << "the bimoment is kept with the forces";
-    const auto e = Toetsen();
-    ASSERT_EQ(e.size(), 1u);
-    EXPECT_EQ(e[0].artikel, 43267);
-    EXPECT_EQ(e[0].formule, 44442);
-    EXPECT_EQ(e[0].ntusres, 3);
-    EXPECT_FLOAT_EQ(e[0].uc, t + w + b);
-    EXPECT_TRUE(HeeftMelding(3));
-    EXPECT_FALSE(HeeftMelding(2)) << "an I-section has its own torsion moduli";
+TEST_F(TorsionTest, Ipe300TakesEachTorsionShareAtItsLargest) {
+    // IPE 300 S235 between forks, 2 kNm in one section (MxMax = MxRange = 2 kNm), class 1: plastic moduli,
+    // tau_Rd = fy / sqrt(3). By hand: G = E / (2 (1 + 0.3)) = 80769, k = sqrt(G It / (E Iw))
+    // = sqrt(80769 20.12e4 / (210000 125.934e9)) = 7.8389e-4 /mm. B of a mid-span torque T between forks
+    // = T L tanh(beta / 2) / (2 beta): L 6000: beta 4.703, B = 2e6 6000 0.98203 / 9.4067 = 1.2528e9 Nmm²;
+    // L 25000: beta 19.60, B = 2e6 25000 1.0000 / 39.19 = 1.2757e9 Nmm² (alpha_T 1 there dropped it).
+    struct Geval {
+        float L, beta, B;
+    };
+    for (const Geval& g : {Geval{6000.0f, 4.703f, 1.2528e9f}, Geval{25000.0f, 19.60f, 1.2757e9f}}) {
+        Laad("IPE300");
+        S().KR.lschema[0] = g.L;
+        const float Mx = 2e6f;
+        S().KR.KR_D[2].mwr = Mx;
+        float t = 0, w = 0, b = 0;
+        Trd(&t, &w, &b);
+        const STR_PROFIEL_GEG& p = P();
+        const double tau = kFy / std::sqrt(3.0);
+        EXPECT_NEAR(S().RES.torsie_beta_t, g.beta, 0.002 * g.beta) << g.L;
+        EXPECT_NEAR(S().KR.KR_D[2].mbi, g.B, 0.002 * g.B) << g.L << ": the bimoment is kept with the forces";
+        EXPECT_NEAR(t, Mx / (tau * p.wxwrpl), 1e-4) << g.L << ": St Venant from the whole torque";
+        EXPECT_NEAR(w, Mx / (tau * p.wxwlpl), 1e-4) << g.L << ": warping shear from the whole torque";
+        EXPECT_NEAR(b, g.B / (kFy * p.wxbpl), 0.002 * b) << g.L;
+        const auto e = Toetsen();
+        ASSERT_EQ(e.size(), 1u);
+        EXPECT_EQ(e[0].artikel, 43267);
+        EXPECT_EQ(e[0].formule, 44442);
+        EXPECT_EQ(e[0].ntusres, 3);
+        EXPECT_FLOAT_EQ(e[0].uc, t + w + b);
+        EXPECT_TRUE(HeeftMelding(3));
+        EXPECT_FALSE(HeeftMelding(2)) << "an I-section has its own torsion moduli";
+    }
 }
 
 TEST_F(TorsionTest, HollowSectionCarriesAllTorsionByStVenant) {

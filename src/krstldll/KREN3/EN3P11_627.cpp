@@ -21,6 +21,7 @@ namespace {
 constexpr int32_t FRM_6_23 = 44442;  // the torsion check
 constexpr int32_t FRM_N_V_RD = 44402;   // N_Ed / N_V,Rd, the shear area at (1 - rho) f_y (6.2.10(3))
 constexpr int32_t FRM_6_1_VERHOUDING = 44404;  // (6.1) as a ratio: sqrt of its left-hand side
+constexpr int32_t FRM_6_2_BIMOMENT = 44443;    // (6.2) with the bimoment of 6.2.7(6)
 
 struct TorsieWaarden {
     float beta = 0.0f, alpha = 0.0f, mxwrud = 0.0f, mxwlud = 0.0f, mxbud = 0.0f;
@@ -76,8 +77,13 @@ void TorsieUc(STR_PROFIEL_GEG* PG, STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, ST
     EN3_P11_6_2_7_Bep_BiMoment(PG, MG, IG, KR, sn.iProf, sn.iMat, iVormig, MxRange, lengte, p, &t.beta, &t.alpha, &B);
     Schrijf(RES, t);
     sn.K->mbi = B;
-    ucT = Uc(std::fabs(MxMax) * t.alpha, t.mxwrud);
-    if (t.alpha >= 1.0f) {
+    // Each share at its largest, not split by alpha_T: a torque constant between the forks is St Venant torsion
+    // alone, at the point torque of an I-section it is warping torsion alone, and B above holds the relief.
+    ucT = Uc(std::fabs(MxMax), t.mxwrud);
+    if (iVormig && EN3_P11_6_2_7_Bep_Alpha_T(sn.Type(), 0.0f) < 1.0f) {
+        ucW = Uc(std::fabs(MxMax), t.mxwlud);
+        ucB = Uc(std::fabs(B), t.mxbud);
+    } else if (t.alpha >= 1.0f) {
         ucW = ucB = 0.0f;
     } else {
         ucB = Uc((1.0f - t.alpha) * std::fabs(B), t.mxbud);
@@ -251,7 +257,10 @@ KR_CAPI void EN3_P11_6_2_7_Bep_BiMoment(STR_PROFIEL_GEG* PG, STR_MATERIAAL_GEG* 
         float bimoment = 0.0f;
         if (iVormig) {
             const bool overstek = IG->overstek[0] == 1 || IG->overstek[1] == 1;
-            bimoment = overstek ? -(p / beta) * std::tanh(beta) * MxRange : std::fabs(MxRange) * lengte / 4.0f;
+            // Forks at both ends, the torque MxRange at mid-span: B = MxRange L tanh(beta / 2) / (2 beta), the
+            // St Venant relief included (L / 4 alone is its short-member limit and was then cut by (1 - alpha_T)).
+            bimoment = overstek ? -(p / beta) * std::tanh(beta) * MxRange
+                                : std::fabs(MxRange) * lengte * std::tanh(0.5f * beta) / (2.0f * beta);
         }
         if (betaT) *betaT = beta;
         if (alphaT) *alphaT = EN3_P11_6_2_7_Bep_Alpha_T(P.type, beta);
@@ -362,6 +371,17 @@ KR_CAPI int32_t EN3_P11_6_2_CombTorsie(const STR_BASIS_GEG* BG, STR_PROFIEL_GEG*
             EN3_P11_6_2_7_Trd(BG, PG, MG, IG, KR, sn.d, RES, nuc, UC, &ucT, &ucW, &ucB, 2);
             if (ucT < 0.0f || ucW < 0.0f || ucB < 0.0f) ucT = ucW = ucB = 0.0f;
             torsie = !(IVormig(sn.Type()) && sn.Klasse12());
+        }
+        // 6.2.7(5), (6): the normal stress of the bimoment acts with those of N and M. A plastic I-section
+        // adds B_Ed / B_Rd (elastic W_b) to the linear sum (6.2); it was left to (6.23) alone, beside M.
+        if (!torsie && IVormig(sn.Type()) && sn.Klasse12() && ucB > 0.0f && !Brand(IG)) {
+            const float NRd = BEL && BEL->druk ? EN3_P11_6_2_4_DrukCap(PG, PG4, MG, IG, RES, s)
+                                               : EN3_P11_6_2_3_h2a_TrekCap_Pl(PG, PG4, MG, IG, RES, s);
+            const float n = Uc(std::fabs(sn.K->nsd), NRd);
+            const float m = Uc(std::fabs(sn.K->msd[0]), EN3_P11_6_2_5_MomCap(PG, PG4, MG, IG, s, 1, KR, RES, 1)) +
+                            Uc(std::fabs(sn.K->msd[1]), EN3_P11_6_2_5_MomCap(PG, PG4, MG, IG, s, 1, KR, RES, 2));
+            Toets(nuc, UC, IG, sn, NORM_EN1993_1_1, ART_6_2_7, FRM_6_2_BIMOMENT, 3, n, m, ucB,
+                  std::min(999.0f, n + m + ucB), -1);
         }
         if (!torsie && !force1 && !force2) return 1;
         if (IsGedetailleerdeElastischeToetsingGewenst(BG, sn.Type()) &&

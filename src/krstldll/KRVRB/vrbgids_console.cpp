@@ -68,6 +68,9 @@ void Assert(const char* expressie, const char* tekst) { TT_AssertFailed(expressi
 
 namespace {
 
+// The priority of the haunch flange's thickness: an error (6 to 10 fail the connection).
+constexpr int32_t kPrioriteitFlensConsole = 6;
+
 struct Zijden {
     int32_t t = 1, c = 2;
 };
@@ -487,7 +490,11 @@ KR_CAPI void SB_88_106_FRM_5_3_A(STR_VERBINDING* vrb, int32_t zijde) {
         const float cf = KlasseGrens(vrb, fyc);
         const float t1 = cosT * fyc * kon.b > 0.0f ? r * somF / (cosT * fyc) / kon.b : 0.0f;
         const float t2 = cf > 0.0f ? 0.5f * kon.b / cf : 0.0f;
-        Melding(vrb, 116, 17, zijde, z.c, 3, 5, FRM_GIDS_5_3_A, kon.tf, std::max({t1, t2, cosT * pg.tf}));
+        // The flange carries the compression of the face along its slope (t1), its outstand is of
+        // class 1 (t2) and it is no thinner than the beam's flange (6.2.6.7(3)): resistances and a
+        // rule of the clause, so a shortfall is an error that fails the connection, not a warning.
+        Melding(vrb, 116, 17, zijde, z.c, 3, kPrioriteitFlensConsole, FRM_GIDS_5_3_A, kon.tf,
+                std::max({t1, t2, cosT * pg.tf}));
 
         const auto [verh, code] = LasMoment(vrb, zijde);
         const float bw = KRVRB_BepLasFactor(10025, KRSTL_BepalingStaalsoort(kon.fyd_kwal));

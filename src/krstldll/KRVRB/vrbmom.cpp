@@ -306,7 +306,11 @@ KR_CAPI void KRVRB_BerekeningHIMoment_Stap15(STR_VERBINDING* vrb, int32_t zijde,
         if (!Zijde(vrb, zijde) || !K || !FcNieuw) return;
         const STR_RES_MOMENT& rsm = vrb->rsm[zijde - 2];
         double F = Fc;
-        if (rsm.FtdLijfEP.Fcap < F) { F = rsm.FtdLijfEP.Fcap; *K = 21; }
+        // A bolted side takes the beam web in tension per row and group it carries, in the rows'
+        // own resistances (6.2.6.8, 6.2.7.2(6)); the sum of the web rows is no limit to the sum of
+        // all rows (an extension row is not in the web). The sum caps a welded side only.
+        const bool perRij = rsm.FtdLijfEP.frm == FRM_6_22;
+        if (!perRij && rsm.FtdLijfEP.Fcap < F) { F = rsm.FtdLijfEP.Fcap; *K = 21; }
         if (rsm.FddLijfEP.Fcap < F) { F = rsm.FddLijfEP.Fcap; *K = 22; }
         *FcNieuw = F;
     });
