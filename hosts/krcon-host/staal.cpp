@@ -333,6 +333,16 @@ const std::vector<std::string> kSleutels = {"profiel",   "staal",           "len
 // when it changes sign; one sign convention (dM/dx = V or -V) holds for the whole member. A
 // tolerance of 2 % and 0.05 kNm covers rounded input. Returns the index of the section that ends
 // the first interval that contradicts, or 0.
+// Whether the part between sections a and b carries the uniform load qz (N/mm) and nothing
+// else: its shear V_z changes by qz times its length (within 2 %).
+bool AlleenGelijkmatigeLast(const Doorsnede& a, const Doorsnede& b, float qz) {
+    if (qz == 0.0f || b.x - a.x <= 1e-3f) return false;
+    const double dx = (static_cast<double>(b.x) - a.x) / 1000.0;  // m
+    const double dV = (static_cast<double>(b.Vz) - a.Vz) / 1e3, qdx = static_cast<double>(qz) * dx;
+    const double tol = 0.02 * std::max({std::fabs(dV), std::fabs(qdx), std::fabs(a.Vz) / 1e3, std::fabs(b.Vz) / 1e3}) + 0.05;
+    return std::fabs(dV - qdx) <= tol;
+}
+
 size_t Tegenstrijdig(const std::vector<Doorsnede>& ds, float Doorsnede::*V, float Doorsnede::*M) {
     for (const int teken : {1, -1}) {
         size_t fout = 0;
@@ -545,12 +555,9 @@ bool LeesInvoer(const std::string& pad, Invoer& in) {
         size_t eerste = 0;
         for (size_t i = 1; i < in.doorsneden.size() && !past; ++i) {
             const Doorsnede &a = in.doorsneden[i - 1], &b = in.doorsneden[i];
-            const double dx = (static_cast<double>(b.x) - a.x) / 1000.0;  // m
-            if (dx <= 1e-6) continue;
+            if (b.x - a.x <= 1e-3f) continue;
             if (eerste == 0) eerste = i;
-            const double dV = (static_cast<double>(b.Vz) - a.Vz) / 1e3, qdx = static_cast<double>(in.qz) * dx;
-            const double tol = 0.02 * std::max({std::fabs(dV), std::fabs(qdx), std::fabs(a.Vz) / 1e3, std::fabs(b.Vz) / 1e3}) + 0.05;
-            past = std::fabs(dV - qdx) <= tol;
+            past = AlleenGelijkmatigeLast(a, b, in.qz);
         }
         if (!past && eerste != 0) {
             const Doorsnede &a = in.doorsneden[eerste - 1], &b = in.doorsneden[eerste];
@@ -564,8 +571,10 @@ bool LeesInvoer(const std::string& pad, Invoer& in) {
     return true;
 }
 
-// The forces at x, linear between the given sections (constant beyond them).
-Doorsnede Interpoleer(const std::vector<Doorsnede>& ds, float x) {
+// The forces at x, linear between the given sections (constant beyond them). Where the part
+// between two sections carries the uniform load qz (N/mm) alone, M_y follows its parabola,
+// M'' = -qz: the chord plus qz (x - x_a)(x_b - x) / 2.
+Doorsnede Interpoleer(const std::vector<Doorsnede>& ds, float x, float qz) {
     if (ds.empty()) return {x, 0, 0, 0, 0, 0, 0};
     if (x <= ds.front().x) return {x, ds.front().N, ds.front().Vy, ds.front().Vz, ds.front().My, ds.front().Mz, ds.front().Mx};
     for (size_t i = 1; i < ds.size(); ++i) {
@@ -573,15 +582,16 @@ Doorsnede Interpoleer(const std::vector<Doorsnede>& ds, float x) {
         if (x > b.x) continue;
         const float f = b.x - a.x > 1e-6f ? (x - a.x) / (b.x - a.x) : 1.0f;
         const auto l = [f](float p, float q) { return p + f * (q - p); };
-        return {x, l(a.N, b.N), l(a.Vy, b.Vy), l(a.Vz, b.Vz), l(a.My, b.My), l(a.Mz, b.Mz), l(a.Mx, b.Mx)};
+        const float boog = AlleenGelijkmatigeLast(a, b, qz) ? 0.5f * qz * (x - a.x) * (b.x - x) : 0.0f;
+        return {x, l(a.N, b.N), l(a.Vy, b.Vy), l(a.Vz, b.Vz), l(a.My, b.My) + boog, l(a.Mz, b.Mz), l(a.Mx, b.Mx)};
     }
     const Doorsnede& e = ds.back();
     return {x, e.N, e.Vy, e.Vz, e.My, e.Mz, e.Mx};
 }
 
 // The given section of largest magnitude of one force.
-Doorsnede Grootste(const std::vector<Doorsnede>& ds, float Doorsnede::*kracht, float L) {
-    Doorsnede best = Interpoleer(ds, L / 2);
+Doorsnede Grootste(const std::vector<Doorsnede>& ds, float Doorsnede::*kracht, float L, float qz) {
+    Doorsnede best = Interpoleer(ds, L / 2, qz);
     for (const Doorsnede& d : ds)
         if (std::fabs(d.*kracht) > std::fabs(best.*kracht)) best = d;
     return best;
@@ -592,10 +602,11 @@ Doorsnede Grootste(const std::vector<Doorsnede>& ds, float Doorsnede::*kracht, f
 std::vector<Doorsnede> Doorsneden(const Invoer& in) {
     const float L = in.lengte;
     const auto& ds = in.doorsneden;
-    std::vector<Doorsnede> uit = {Interpoleer(ds, 0.0f),          Interpoleer(ds, L),
-                                  Grootste(ds, &Doorsnede::My, L), Grootste(ds, &Doorsnede::Mz, L),
-                                  Grootste(ds, &Doorsnede::Mx, L), Interpoleer(ds, L / 2),
-                                  Interpoleer(ds, L / 2)};
+    const float q = in.qz;
+    std::vector<Doorsnede> uit = {Interpoleer(ds, 0.0f, q),          Interpoleer(ds, L, q),
+                                  Grootste(ds, &Doorsnede::My, L, q), Grootste(ds, &Doorsnede::Mz, L, q),
+                                  Grootste(ds, &Doorsnede::Mx, L, q), Interpoleer(ds, L / 2, q),
+                                  Interpoleer(ds, L / 2, q)};
     // The places taken, in order: whether a section lies within 0.5 mm of one is looked up among
     // the places near it only, so that the sections cost in proportion to their count.
     std::multiset<float> plaatsen;
@@ -869,7 +880,7 @@ int Staal(const std::vector<std::string>& args) {
         // The web at a support whose bottom flange is held (NB 6.3.2.5) carries the reaction: the
         // shear of the member's end section, not 0 (which passed the check unloaded); over a
         // continuous support (3) the neighbouring span's share is taken as the member's own.
-        s.KR.opleg_reaktie[a] = std::fabs(Interpoleer(in.doorsneden, a == 0 ? 0.0f : in.lengte).Vz);
+        s.KR.opleg_reaktie[a] = std::fabs(Interpoleer(in.doorsneden, a == 0 ? 0.0f : in.lengte, in.qz).Vz);
         s.KR.opleg_reaktie_naast[a] = in.oplegging[a] == 3 ? s.KR.opleg_reaktie[a] : 0.0f;
         s.IG.klassifikatie[a] = in.geschoord[a] ? 2 : 1;  // 2 braced, 1 sway
     }
@@ -931,7 +942,8 @@ int Staal(const std::vector<std::string>& args) {
         int32_t nietEquivalent = 0, soort = -1;
         // The moment lines from the given sections in their order along the member (the member's
         // sections start with the seven standard ones, out of order).
-        const auto M = [&in](float x, float Doorsnede::*m) { return Interpoleer(in.doorsneden, x).*m; };
+        // (M_y at L/4 and 3L/4 on the parabola of belasting_z where the sections carry it.)
+        const auto M = [&in](float x, float Doorsnede::*m) { return Interpoleer(in.doorsneden, x, in.qz).*m; };
         lib.Bep_Kip_Equiv_qlast(M(0.0f, &Doorsnede::My), M(L / 4, &Doorsnede::My), M(L / 2, &Doorsnede::My),
                                 M(3 * L / 4, &Doorsnede::My), M(L, &Doorsnede::My), L / 2, L, 0, 0,
                                 lib.MGrensWaarde(s.PG[0].w[0]), lib.NGrensWaarde(s.PG[0].a), -1, 0, &kip.qlast,
