@@ -125,7 +125,7 @@ int32_t BalkonBerekenen(STR_BETON_BALKONPLAAT* r) {
         WapComb som{};
         // A beam of height or width 0 is none: its bar text (default 1x10) adds no bars. The
         // transport bars stay in the slab and take part on their face.
-        const bool metBal = hBal > 0.0 && wBal > 0.0, metGev = hGev > 0.0 && wGev > 0.0;
+        const bool metBal = BalkonBalkAanwezig(*r, 0), metGev = BalkonBalkAanwezig(*r, 1);
         const bool transportOnder = r->ZijdeTransportWapening != 0;
         const WapComb cs[4] = {StrookStaven(T1, b), metBal ? StrookStaven(T2, wBal) : WapComb{},
                                metGev ? StrookStaven(T3, wGev) : WapComb{},
@@ -168,8 +168,9 @@ int32_t BalkonBerekenen(STR_BETON_BALKONPLAAT* r) {
         res.Doorbuiging[2] = d2 - d1;
         res.Doorbuiging[3] = L * 0.003;
     }
-    // 6, 7. The edge beams.
+    // 6, 7. The edge beams; an absent one keeps its zeroed results and adds no message.
     for (int balk = 0; balk < 2; ++balk) {
+        if (!BalkonBalkAanwezig(*r, balk)) continue;
         const bool bal = balk == 0;
         const double w = bal ? wBal : wGev, hb = bal ? hBal : hGev;
         const std::string tekst = T1 + " + " + (bal ? T2 : T3);

@@ -45,6 +45,13 @@ inline const STR_BALKON_RESULTATEN* BalkonResultaten(const STR_BETON_BALKONPLAAT
     return reinterpret_cast<const STR_BALKON_RESULTATEN*>(r->Resultaten);
 }
 
+// Whether edge beam `balk` (0 the balustrade beam, 1 the facade beam) exists: a beam of height or
+// width 0 is none, and is neither calculated nor checked.
+inline bool BalkonBalkAanwezig(const STR_BETON_BALKONPLAAT& r, int balk) {
+    const double h = r.Geometrie[balk == 0 ? 2 : 3], b = r.Geometrie[balk == 0 ? 5 : 6];
+    return h > 0.0 && b > 0.0;
+}
+
 // 0 when the first section build fails, else 1.
 int32_t BalkonBerekenen(STR_BETON_BALKONPLAAT* r);
 // The balcony-slab output; the record's messages are released.

@@ -252,7 +252,14 @@ void Balkonplaat_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, STR_BETON_BALKONPL
                 const STR_STROOK_WAPENING& w;
                 const STR_STROOK_SCHEUR& s;
             } balken[] = {{97, res.Balustrade, res.BalustradeScheur}, {98, res.Gevel, res.GevelScheur}};
-            for (const auto& b : balken) {
+            for (int i = 0; i < 2; ++i) {
+                const auto& b = balken[i];
+                if (!BalkonBalkAanwezig(*r, i)) {
+                    // A beam of height or width 0 is named as absent: there is nothing to check.
+                    krg_PrintSkipLine(p, 1);
+                    krg_Printf(p, B(103), Beton_TekstB(b.titel));
+                    continue;
+                }
                 Beton_Reserveer(p, 6);
                 krg_PrintSkipLine(p, 1);
                 Titel(p, b.titel);

@@ -443,4 +443,29 @@ TEST_F(BetonRapport, BalkonOordelen) {
     EXPECT_NE(Tekst(p).find("Overspanning L = 5000 mm, breedte 1500 mm"), std::string::npos) << Tekst(p);
 }
 
+// An edge beam of height or width 0 is absent: one line names it, and no bending or crack verdict
+// of it is printed, even where its result blocks hold figures.
+TEST_F(BetonRapport, BalkonRandbalkAfwezig) {
+    auto r = std::make_unique<STR_BETON_BALKONPLAAT>();
+    std::memset(r.get(), 0, sizeof *r);
+    Krkonb8_Initdata(r.get());
+    r->Geometrie[3] = 0.0;  // the facade beam's height
+    STR_BALKON_RESULTATEN& res = *BalkonResultaten(r.get());
+    res.Transport = {-5.0, 100.0, 393.0, 0, 0};
+    res.Eindfase = {-20.0, 350.0, 393.0, 0, 0};
+    res.Doorbuiging[0] = 5.0, res.Doorbuiging[1] = 20.0, res.Doorbuiging[2] = 3.0, res.Doorbuiging[3] = 15.0;
+    for (auto* w : {&res.Balustrade, &res.Gevel}) *w = {-2.0, 50.0, 79.0, 0, 0};
+    CKrgPagina p;
+    krg_StartRapport(&p, "");
+    Balkonplaat_PrintUitvoer(&p, TextLib(), r.get());
+    const std::string t = Tekst(p);
+    int goed = 0;
+    for (const auto& [regel, attrib] : Regels(p))
+        if (regel.find("voldoet") != std::string::npos) ++goed;
+    // The slab's bending, crack width and deflection, the balustrade beam's bending and crack width.
+    EXPECT_EQ(goed, 5) << t;
+    EXPECT_NE(t.find("Gevelbalk: niet aanwezig (hoogte of breedte 0)"), std::string::npos) << t;
+    EXPECT_EQ(t.find("Balustradebalk: niet aanwezig"), std::string::npos) << t;
+}
+
 }  // namespace
