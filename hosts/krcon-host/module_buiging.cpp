@@ -140,10 +140,11 @@ ModuleDefinitie Definitie(const char* naam, void (*begin)(void*)) {
             const STR_BUIG_ZIJDE_RESULTAAT& s = z[b.MEser > 0.0 ? 0 : 1];
             if (b.MEser != 0.0 && s.MScheur != 0.0) grootste = std::max(grootste, std::fabs(b.MEser / s.MScheur));
             // A line the section cannot carry (code 11) without a ratio of its own (a tension
-            // beyond the bars' capacity) still fails.
+            // beyond the bars' capacity) still fails; so does sigma_s above 0.8 fyk (code 174, 7.2(5)),
+            // which the moment Mw at wk = wmax does not hold.
             for (int f = 0; f < 2; ++f)
                 for (int k = 0; k < std::clamp<int32_t>(z[f].AantalCodes, 0, 4); ++k)
-                    if (z[f].Codes[k] == 11 && grootste <= 1.0) grootste = 999.0;
+                    if ((z[f].Codes[k] == 11 || z[f].Codes[k] == 174) && grootste <= 1.0) grootste = 999.0;
         }
         *uc = static_cast<float>(grootste);
         return 1;

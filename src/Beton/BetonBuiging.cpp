@@ -17,11 +17,14 @@ int32_t StaafTekstSoort(int32_t t) { return t >= 0 && t <= 3 ? BetonElementType_
 double Dbl(double v) { return v; }
 
 // The face whose bars a moment puts in tension: face 0 for M > 0, face 1 for M < 0.
+constexpr int32_t MLD_STAALSPANNING = 174;  // sigma_s above 0.8 fyk in the serviceability state
+
 int32_t TrekZijde(double M) { return M < 0.0 ? 1 : 0; }
 
 struct ScheurUitkomst {
     bool berekend = false;
     bool overschreden = false;
+    bool staalspanning = false;  // sigma_s above 0.8 fyk (7.2(5))
     int32_t code = 0;
     double wk = 0, wmax = 0, Mw = 0;
 };
@@ -39,6 +42,13 @@ ScheurUitkomst Scheur(BETONDRSN* drsn, const Str_Beton_HoofdWap* r, double N, do
         u.berekend = KRBET_Bepaal_Scheurwijdte(drsn, milieu, dekking, waarde, lagen, N, M, &u.wk, &u.wmax, &u.Mw, &over,
                                                &u.code) == 1;
         u.overschreden = u.code == KRBET_ANTW_SCHEUR_OVERSCHREDEN || over != 0;
+        if (u.berekend) {
+            double wk = 0, wmax = 0, s = 0, sr = 0, de = 0, Mw = 0, rho = 0;
+            int32_t code = 0;
+            KRBET_Scheur_Volledig(drsn, milieu, dekking, waarde, lagen, N, M, 1, &wk, &wmax, &s, &sr, &de, &Mw, &rho,
+                                  &code, 0);
+            u.staalspanning = code == KRBET_ANTW_STAALSPANNING;
+        }
     } else if (type == 2) {
         double s = 0, sr = 0;
         u.berekend = KRBET_Scheur_Onvolledig(drsn, milieu, dekking, waarde, lagen, N, M, 1, 0, 0.0, 0.0, 0.0, 1, &u.wk,
@@ -49,6 +59,7 @@ ScheurUitkomst Scheur(BETONDRSN* drsn, const Str_Beton_HoofdWap* r, double N, do
         u.berekend = KRBET_Scheur_Volledig(drsn, milieu, dekking, waarde, lagen, N, M, 1, &u.wk, &u.wmax, &s, &sr, &de,
                                            &u.Mw, &rho, &u.code, 0) == 1;
         u.overschreden = u.code == KRBET_ANTW_OVERSCHREDEN || u.code == KRBET_ANTW_STAALSPANNING;
+        u.staalspanning = u.code == KRBET_ANTW_STAALSPANNING;
     }
     return u;
 }
@@ -311,7 +322,10 @@ int32_t BuigingBerekenen(Str_Beton_HoofdWap* r, BETONDRSN* drsn, BuigDetails* de
                     if (voldaan) sEind = laag;
                 }
                 if (!voldaan) BuigMelding(r, i, ts, 19, 1, 0, 0, 0);
-                BuigMeldingBijMoment(r, i, MEser, u.overschreden ? 13 : 135);
+                // The steel stress above 0.8 fyk has its own message; 13 stays for the crack width.
+                if (u.overschreden && u.staalspanning) BuigMeldingBijMoment(r, i, MEser, MLD_STAALSPANNING);
+                if (!u.overschreden || !u.staalspanning || u.wk > u.wmax)
+                    BuigMeldingBijMoment(r, i, MEser, u.overschreden ? 13 : 135);
                 double Ap[2] = {A[0], A[1]};
                 if (sEind > 0.0) Ap[ts] = KRBET_WapOpp(diam[ts]) * breedte[ts] / sEind;
                 res[0].AsBGT = Ap[0];
@@ -376,16 +390,22 @@ int32_t BuigingBerekenen(Str_Beton_HoofdWap* r, BETONDRSN* drsn, BuigDetails* de
                 if (u.berekend) res[f].Scheurwijdte = static_cast<float>(u.wk);
                 if (u.berekend) {
                     if (r->ScheurBerekeningsType == 2) {
-                        if (u.code == KRBET_ANTW_SCHEUR_OVERSCHREDEN) {
+                        // sigma_s above 0.8 fyk is its own message: 173 and 169 are the crack width's.
+                        const bool boven = std::fabs(MEser) > std::fabs(u.Mw) * (1.0 + 1e-9);
+                        if (u.code == KRBET_ANTW_SCHEUR_OVERSCHREDEN && (boven || !u.staalspanning)) {
                             const double grens = 0.9999 * u.Mw;
                             ScheurUitkomst v = Scheur(drsn, r, NEser, grens);
                             (void)v;
                             BuigMelding(r, i, f, 173, 1, grens / 1e6, 0, 0);
                         }
-                        if (u.overschreden) BuigMelding(r, i, f, 169, 1, u.wk, u.wmax, 0);
+                        if (u.staalspanning) BuigMelding(r, i, f, MLD_STAALSPANNING, 1, 0, 0, 0);
+                        if (u.overschreden && (!u.staalspanning || boven || u.wk > u.wmax))
+                            BuigMelding(r, i, f, 169, 1, u.wk, u.wmax, 0);
                     } else {
                         if (u.code == KRBET_ANTW_OVERSCHREDEN || u.code == KRBET_ANTW_STAALSPANNING) {
-                            BuigMelding(r, i, f, 13, 1, 0, 0, 0);
+                            // sigma_s above 0.8 fyk has its own message; 13 is the crack width's.
+                            if (u.staalspanning) BuigMelding(r, i, f, MLD_STAALSPANNING, 1, 0, 0, 0);
+                            if (!u.staalspanning || u.wk > u.wmax) BuigMelding(r, i, f, 13, 1, 0, 0, 0);
                             if (u.wk > u.wmax) BuigMelding(r, i, f, 169, 1, u.wk, u.wmax, 0);
                         } else if (u.code == 2) {
                             BuigMelding(r, i, f, 135, 1, 0, 0, 0);

@@ -472,7 +472,7 @@ float StaalStaaf_NcrBuigTorsie(const STR_PROFIEL_GEG& P, const STR_MATERIAAL_GEG
 }
 
 bool StaalStaaf_TorsieNietGetoetst(int32_t melding) {
-    return melding == 18 || melding == 40 || melding == 73 || melding == 74 || melding == 104;
+    return melding == 18 || melding == 40 || melding == 73 || melding == 74 || melding == 104 || melding == 105;
 }
 
 void StaalStaaf_Toets(STR_STAAL& blok) {

@@ -68,8 +68,9 @@ void Schrijf(STR_RESULTATEN* RES, const TorsieWaarden& t) {
 }
 
 // The three torsion unity checks of section sn.
-void TorsieUc(STR_PROFIEL_GEG* PG, STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, STR_KRACHTEN* KR, const Snede& sn,
-              STR_RESULTATEN* RES, int32_t iVormig, float& ucT, float& ucW, float& ucB, int32_t mode) {
+TorsieWaarden TorsieUc(STR_PROFIEL_GEG* PG, STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, STR_KRACHTEN* KR,
+                       const Snede& sn, STR_RESULTATEN* RES, int32_t iVormig, float& ucT, float& ucW, float& ucB,
+                       int32_t mode) {
     float p = 0.0f, lengte = 0.0f, MxMax = 0.0f, MxRange = 0.0f, B = 0.0f;
     EN3_P11_6_2_7_Bep_Longest_wr(IG, KR, sn.x, T0(sn.P), &p, &lengte);
     TorsieWaarden t = Weerstanden(sn, lengte, mode);
@@ -89,6 +90,7 @@ void TorsieUc(STR_PROFIEL_GEG* PG, STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, ST
         ucB = Uc((1.0f - t.alpha) * std::fabs(B), t.mxbud);
         ucW = Uc((1.0f - t.alpha) * std::fabs(MxMax), t.mxwlud);
     }
+    return t;
 }
 
 void GeenWringToets(int16_t* nuc, STR_UNITY_CHECK** UC, const Snede& sn) {
@@ -96,6 +98,10 @@ void GeenWringToets(int16_t* nuc, STR_UNITY_CHECK** UC, const Snede& sn) {
         Melding(nuc, UC, sn, NORM_GEINTEGREERDE_LIGGERS, ART_GEINTEGREERDE_LIGGERS, 0, MLD_GEEN_WRINGTOETS);
     else
         Melding(nuc, UC, sn, NORM_EN1993_1_1, ART_6_2_7, FRM_6_23, MLD_GEEN_WRINGTOETS);
+}
+
+bool Gesloten(int16_t type) {
+    return type == PRF_BUIS || type == PRF_KOKER || type == PRF_CC_K || type == PRF_CC_B || Kenmerk(type, KENMERK_KOKER);
 }
 
 bool WringmoduliBruikbaar(int16_t type) {
@@ -317,10 +323,20 @@ KR_CAPI int32_t EN3_P11_6_2_7_Trd(const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* PG, 
             t = w = b = -1.0f;
             return schrijf(1);
         }
-        TorsieUc(PG, MG, IG, KR, sn, RES, IVormig(type) ? 1 : 0, t, w, b, mode);
-        if (!IVormig(type) && !Kenmerk(type, KENMERK_KOKER))
+        const TorsieWaarden tw = TorsieUc(PG, MG, IG, KR, sn, RES, IVormig(type) ? 1 : 0, t, w, b, mode);
+        if (!IVormig(type) && !Kenmerk(type, KENMERK_KOKER)) {
+            // An open section without warping moduli (a channel) below lambda = 15: its warping parts cannot
+            // be made, so the torsion check is not made (it printed 999 and failed the member).
+            if (tw.alpha < 1.0f && !(tw.mxwlud > 0.0f && tw.mxbud > 0.0f)) {
+                Melding(nuc, UC, sn, NORM_EN1993_1_1, ART_6_2_7, FRM_6_23, MLD_WELVING_NIET_GETOETST);
+                w = b = 0.0f;
+                return schrijf(1);
+            }
             Melding(nuc, UC, sn, NORM_EN1993_1_1, ART_6_2_7, FRM_6_23, MLD_WRINGING_BENADERD);
-        Melding(nuc, UC, sn, NORM_EN1993_1_1, ART_6_2_7, FRM_6_23, MLD_WRINGING);
+        }
+        // A closed section carries all of the torque by St Venant torsion (alpha_T = 1): its own remark, not the
+        // open section's split over St Venant and warping torsion.
+        Melding(nuc, UC, sn, NORM_EN1993_1_1, ART_6_2_7, FRM_6_23, Gesloten(type) ? MLD_WRINGING_GESLOTEN : MLD_WRINGING);
         int32_t result = 1;
         if (mode == 0) result = Toets(nuc, UC, IG, sn, NORM_EN1993_1_1, ART_6_2_7, FRM_6_23, 3, t, w, b, t + w + b, -1);
         return schrijf(result);
@@ -342,7 +358,7 @@ KR_CAPI float EN3_P11_6_2_7_VplTrd(const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* PG,
             EN3_P11_6_2_7_Trd_Uc(BG, PG, MG, IG, KR, s, RES, IVormig(type) ? 1 : 0, &ucT, &ucW, &ucB, 1);
             if (IVormig(type))
                 factor = ucT > 1.25f ? 0.0f : std::sqrt(1.0f - ucT / 1.25f);  // formula 6.26
-            else if (type == PRF_BUIS || type == PRF_KOKER || type == PRF_CC_K || type == PRF_CC_B)
+            else if (Gesloten(type))
                 factor = std::max(0.0f, 1.0f - ucT);  // formula 6.28; no negative resistance
             else
                 Melding(nuc, UC, sn, NORM_EN1993_1_1, ART_6_2_7, FRM_6_23, MLD_GEEN_WRINGTOETS);

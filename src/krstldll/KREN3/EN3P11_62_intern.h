@@ -43,6 +43,8 @@ constexpr int32_t MLD_ZWAKKE_AS = 72;
 constexpr int32_t MLD_GEEN_WRINGTOETS = 75;
 constexpr int32_t MLD_AFSCHUIFPLOOI = 101;
 constexpr int32_t MLD_WRINGING_KLASSE_4 = 104;
+constexpr int32_t MLD_WELVING_NIET_GETOETST = 105;
+constexpr int32_t MLD_WRINGING_GESLOTEN = 106;
 constexpr int32_t MLD_KLASSE_4 = 129;
 constexpr int32_t MLD_ONGELIJKE_DWARSKRACHT = 174;
 
