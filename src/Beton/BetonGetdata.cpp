@@ -247,6 +247,19 @@ bool NietNegatief(RUzConBetonDlg* c, CBetonRecordPagina& pagina, std::initialize
     return true;
 }
 
+// The strip beam carries a flight's width at either end of the landing's span: two end zones
+// longer than the span would overlap, so that input is refused at the flight width.
+bool EindzonesPassen(RUzConBetonDlg* c, CBetonRecordPagina& pagina) {
+    constexpr int kTrapbreedte = 2011, kOverspanning = 2005;
+    const double a = pagina.Waarde(kTrapbreedte), L = pagina.Waarde(kOverspanning);
+    if (!(2.0 * a > L)) return true;
+    if (HWND veld = pagina.m_hWnd ? GetDlgItem(pagina.m_hWnd, kTrapbreedte) : nullptr) ::SetFocus(veld);
+    char t[400];
+    std::snprintf(t, sizeof t, BetonGetdataTekst(BGT_EINDZONES_TE_LANG), a, L);
+    MessageBoxA(c->m_hWnd, t, BetonInvoerTekst(10), MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
+
 }  // namespace
 
 KR_EXPORT int32_t Krkonb8_Getdata(STR_BETON_BALKONPLAAT* r) {
@@ -299,6 +312,8 @@ KR_EXPORT int32_t Krkonb9_Getdata(STR_BETON_BORDESPLAAT* r) {
         // The two point loads, and the landing's length `geometrie3`.
         if (!NietNegatief(c, *p->bordesBelasting, {1139, 1140}) || !NietNegatief(c, *p->bordesGeometrie, {2006}))
             return 0;
+        // The flights' two end zones on the strip beam must fit on the landing's span.
+        if (!EindzonesPassen(c, *p->bordesGeometrie)) return 0;
         return LeesViaKopie(r, &c->m_Bordes, [&](STR_BETON_BORDESPLAAT* k) {
             auto* bytes = reinterpret_cast<uint8_t*>(k);
             p->bordesGeometrie->Bewaar(bytes);

@@ -20,6 +20,7 @@ enum : UINT {
     BGT_AFMETING = 71008,
     BGT_AFMETING_NAAM = 71010,  // to 71015: the six dimensions in the record's order
     BGT_VORM_GRENS = 71020,     // to 71045: the limits of shapes 0 to 25
+    BGT_EINDZONES_TE_LANG = 71050,
 };
 const char* BetonGetdataTekst(UINT id);
 
