@@ -252,20 +252,16 @@ TEST_F(Dwarskracht, AfstandenVanGenoemdeKandidaat) {
     KRBET_FreeMeldingen(&DwarsResultaten(r.get())->Meldingen);
 }
 
-// Torsion of a beam 400 x 400, C30/37, B500B, covers 30, stirrups 8, 3x20 top and bottom; TEd 30
-// kNm, VEd 100 kN, MEd -50 kNm. d = 400 - 30 - 8 - 10 = 352; t_ef = A/u = 160000/1600 = 100 (not
-// below 2 x 48); A_k = 300 x 300 = 90000; TRd,max = 2 nu1 fcd A_k t_ef sin cos = 2 x 0.528 x 20 x
-// 90000 x 100 x 0.5 = 95.04 kNm (6.30); A_t = 30e6/(2 x 90000 x 434.78) = 0.3833 mm2/mm per leg;
-// A_v = 100e3/(0.9 x 352 x 434.78) = 0.7260 mm2/mm; two legs: s = 50.27/(0.3833 + 0.7260/2) =
-// 67.4, cut to 60 (below u/8 = 200); VRd,max = 400 x 316.8 x 0.528 x 20/2 = 669.0 kN;
-// TEd/TRd,max + VEd/VRd,max = 0.3157 + 0.1495 = 0.465.
-TEST_F(Dwarskracht, TorsieTegenHandberekening) {
+// The torsion beam of TorsieTegenHandberekening (a 400 x 400 rectangle: the record's own shape
+// with vorm -1), or in another shape and height.
+std::unique_ptr<Str_Beton_Torsiewap> TorsieBalk(int16_t vorm, double h, double b) {
     auto r = std::make_unique<Str_Beton_Torsiewap>();
     std::memset(r.get(), 0, sizeof *r);
     Krkonb3_Initdata(r.get(), nullptr, nullptr);
     STR_BETON_DOORSNEDE& g = r->Geometrie;
-    g.Afmeting[0] = 400.0;
-    g.Afmeting[3] = 400.0;
+    if (vorm >= 0) g.DoorsnedeVorm = vorm;
+    g.Afmeting[0] = h;
+    g.Afmeting[3] = b;
     Beton_KopieerTekst(g.BetonKwaliteit, sizeof g.BetonKwaliteit, "C30/37");
     g.BetonSterkte = 30.0;
     g.TypeSpanRekBeton = SPANREK_PARABOOL;
@@ -280,16 +276,28 @@ TEST_F(Dwarskracht, TorsieTegenHandberekening) {
         w.Zijden[f].GeschatteDiameter = 20.0;
         Beton_KopieerTekst(w.Zijden[f].Wapening, sizeof w.Zijden[f].Wapening, "3x20");
     }
-    STR_BETON_BEUGELS& b = r->Beugels;
-    b.AantalBeugelDiameters = 1;
-    for (int i = 0; i < 10; ++i) b.BeugelDiameters[i] = i == 0 ? 8 : 0, b.BeugelGeselecteerd[i] = i == 0;
-    b.BerekeningsType = 0;
-    b.TypeInwendigeHefboomsArm = 3;  // z = 0.9 d
-    b.Theta = 45.0f;
-    b.MinBeugelAfstand = 50.0;
+    STR_BETON_BEUGELS& bg = r->Beugels;
+    bg.AantalBeugelDiameters = 1;
+    for (int i = 0; i < 10; ++i) bg.BeugelDiameters[i] = i == 0 ? 8 : 0, bg.BeugelGeselecteerd[i] = i == 0;
+    bg.BerekeningsType = 0;
+    bg.TypeInwendigeHefboomsArm = 3;  // z = 0.9 d
+    bg.Theta = 45.0f;
+    bg.MinBeugelAfstand = 50.0;
     const double waarden[10] = {0.0, -50.0, 30.0, 100.0, 0.0, 0.0, 5.0, 0.0, 1.5, 1.2};
     for (int i = 0; i < 10; ++i) r->TorsieWaarden[i] = waarden[i];
     r->LaatsteWaarde = 1.0;
+    return r;
+}
+
+// Torsion of a beam 400 x 400, C30/37, B500B, covers 30, stirrups 8, 3x20 top and bottom; TEd 30
+// kNm, VEd 100 kN, MEd -50 kNm. d = 400 - 30 - 8 - 10 = 352; t_ef = A/u = 160000/1600 = 100 (not
+// below 2 x 48); A_k = 300 x 300 = 90000; TRd,max = 2 nu1 fcd A_k t_ef sin cos = 2 x 0.528 x 20 x
+// 90000 x 100 x 0.5 = 95.04 kNm (6.30); A_t = 30e6/(2 x 90000 x 434.78) = 0.3833 mm2/mm per leg;
+// A_v = 100e3/(0.9 x 352 x 434.78) = 0.7260 mm2/mm; two legs: s = 50.27/(0.3833 + 0.7260/2) =
+// 67.4, cut to 60 (below u/8 = 200); VRd,max = 400 x 316.8 x 0.528 x 20/2 = 669.0 kN;
+// TEd/TRd,max + VEd/VRd,max = 0.3157 + 0.1495 = 0.465.
+TEST_F(Dwarskracht, TorsieTegenHandberekening) {
+    auto r = TorsieBalk(-1, 400.0, 400.0);
     Werk werk;
     ASSERT_EQ(TorsieBerekenen(r.get(), werk.drsn), 1);
     const STR_TORSIE_KANDIDAAT& k = *TorsieKandidaat(r.get(), 0);
@@ -395,41 +403,6 @@ TEST_F(Dwarskracht, LijfbreedteVanVormTegenHandberekening) {
     }
 }
 
-// The torsion beam of TorsieTegenHandberekening in another shape and height.
-std::unique_ptr<Str_Beton_Torsiewap> TorsieBalk(int16_t vorm, double h, double b) {
-    auto r = std::make_unique<Str_Beton_Torsiewap>();
-    std::memset(r.get(), 0, sizeof *r);
-    Krkonb3_Initdata(r.get(), nullptr, nullptr);
-    STR_BETON_DOORSNEDE& g = r->Geometrie;
-    g.DoorsnedeVorm = vorm;
-    g.Afmeting[0] = h;
-    g.Afmeting[3] = b;
-    Beton_KopieerTekst(g.BetonKwaliteit, sizeof g.BetonKwaliteit, "C30/37");
-    g.BetonSterkte = 30.0;
-    g.TypeSpanRekBeton = SPANREK_PARABOOL;
-    STR_BETON_WAPENING& w = r->WapeningGegevens;
-    w.StaalSoort = 5;
-    w.StaalKwaliteit = 500.0;
-    w.Eps_uk_Waarde = 0.05;
-    w.TypeSpanRekStaal = 2;
-    w.Beugeldiameter = 10.0;
-    for (int f = 0; f < 2; ++f) {
-        w.Zijden[f].Dekking = 30.0;
-        w.Zijden[f].GeschatteDiameter = 20.0;
-        Beton_KopieerTekst(w.Zijden[f].Wapening, sizeof w.Zijden[f].Wapening, "3x20");
-    }
-    STR_BETON_BEUGELS& bg = r->Beugels;
-    bg.AantalBeugelDiameters = 1;
-    for (int i = 0; i < 10; ++i) bg.BeugelDiameters[i] = i == 0 ? 8 : 0, bg.BeugelGeselecteerd[i] = i == 0;
-    bg.BerekeningsType = 0;
-    bg.TypeInwendigeHefboomsArm = 3;  // z = 0.9 d
-    bg.Theta = 45.0f;
-    bg.MinBeugelAfstand = 50.0;
-    const double waarden[10] = {0.0, -50.0, 30.0, 100.0, 0.0, 0.0, 5.0, 0.0, 1.5, 1.2};
-    for (int i = 0; i < 10; ++i) r->TorsieWaarden[i] = waarden[i];
-    r->LaatsteWaarde = 1.0;
-    return r;
-}
 
 // Torsion of Vorm 23 (600 x 400, nib c 200, slope d 100, step f 50): the thin-walled section is the
 // full-height band 400 - 150 = 250 wide (was b - f = 350, wider than the bottom face); t_ef =
