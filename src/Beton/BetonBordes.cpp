@@ -148,6 +148,10 @@ int32_t BordesBerekenen(STR_BETON_BORDESPLAAT* r) {
         if (!d) return 1;
         const double Ms = std::min((qb + gb) * L8 - Mz(qf + gf), gb * L8 - P * L / 4.0 - Mz(gf));
         scheur(*d, Ms, hoofd, &res.StrookScheur);
+        // The strip is a beam section: its bars were laid at cover + half their diameter, outside
+        // the distribution bars (d 167 and 170 mm for 4x16 and 10-150 on 200 mm), where the check
+        // takes them all at the largest bar's level behind those bars (159 mm).
+        d->StavenOpCheckNiveau();
         double tabel[10][3];
         const double lasten[3][2] = {{qb + gb, qf + gf}, {gb, gf}, {StrookQuasiBlijvend(psi) * qb + gb, StrookQuasiBlijvend(psi) * qf + gf}};
         for (int i = 0; i < 10; ++i) {
@@ -180,6 +184,8 @@ int32_t BordesBerekenen(STR_BETON_BORDESPLAAT* r) {
                                            &res.TrapEindfase, ugt(gt, qt, Lh, P, P2), &hoofd));
         if (!d) return 1;
         scheur(*d, bgt(gt, qt, Lh, P), hoofd, &res.TrapScheur);
+        // A stringer is a beam section as the strip is: its deflection at its check's level.
+        d->StavenOpCheckNiveau();
         double tabel[10][3];
         for (int i = 0; i < 10; ++i) {
             const double x = StrookTabelPunt(i, Ltrap), v = x * x - Ltrap * x;

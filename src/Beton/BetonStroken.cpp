@@ -190,6 +190,15 @@ StrookDeel::~StrookDeel() {
     KRLIB_Free("BETONDRSN", &drsn, sizeof(BETONDRSN), __FILE__, __LINE__);
 }
 
+void StrookDeel::StavenOpCheckNiveau() {
+    if (!drsn) return;
+    LANGSWAPENING* b = drsn->LangsWapening;
+    for (int32_t i = 0; b && i < drsn->nLangsWapening; ++i) {
+        if (b[i].eZijde == 0) b[i].y = drsn->yLangsWapBoven;
+        else if (b[i].eZijde == 1) b[i].y = drsn->yLangsWapOnder;
+    }
+}
+
 void StrookDeel::Staaf(int zijde, const std::string& tekst, double diameter) {
     STR_BETON_ZIJDE& z = lok->WapeningGegevens.Zijden[zijde];
     Beton_KopieerTekst(z.Wapening, sizeof z.Wapening, tekst.c_str());

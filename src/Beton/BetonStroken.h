@@ -84,6 +84,9 @@ struct StrookDeel {
     // The bars of a face and their diameter.
     void Staaf(int zijde, const std::string& tekst, double diameter);
     bool Bouw(double kruip, KRBET_MELDINGEN* meldingen);
+    // Each face's bars at the one level its strength check takes (the levels last set on the
+    // section), so the deflection is that of the section the check counts.
+    void StavenOpCheckNiveau();
     StrookDeel(const StrookDeel&) = delete;
     StrookDeel& operator=(const StrookDeel&) = delete;
 };

@@ -147,12 +147,13 @@ set_tests_properties(host.verbinding.dxf PROPERTIES FIXTURES_REQUIRED verbinding
 #   k_eq = 3.243; k1 = 0.38 x 3725 / 281.2 = 5.03, k2 = 0.7 x 281.1 x 8.5 / 208 = 8.04: Sj,ini =
 #   210000 x 281.2^2 / (1/5.03 + 1/8.04 + 1/3.243) = 26.29e9 Nmm/rad = 26290 kNm/rad (the report's
 #   line at M = Mj,Rd / 1.5; the library takes Avc as 3728, so 26100 to 26399 is accepted).
-# - The web panel under the one beam's moment (5.3(3), no column shear): z = Mj,Rd / sum Ft,Rd =
-#   85.2 / 395.8 = 0.2153 m, V_wp,Ed = 60 / 0.2153 = 278.7 kN against 455.2 kN (Avc 3728): 0.61.
+# - The web panel under the one beam's moment (5.3(3), no column shear): z of Fig. 6.15, midway
+#   between the two rows in tension, (323.25 + 63.25) / 2 = 193.25 mm, V_wp,Ed = 60 / 0.19325 =
+#   310.5 kN against 455.2 kN (Avc 3728): 0.68 (a row of the verification table).
 # (A sheet's frame may stand between two rows of the bolt-row table only with the table's head
 # again below it.)
 kr_host_verwacht(host.verbinding.vlak.handberekening 0 CMD verbinding ${kr_ex}/verbinding_kopplaat_vlak.vrb --txt /dev/stdout
-  UIT "T-stukken van de kolomflens[^\n]*\n[^\n]*\n2 +260 +34\\.2 +90\\.0 +42\\.7 +249 +Tabel 6\\.2, bezwijkvorm +231\\.5[^\n]*\n(  [^\n]*\n)*1 [^\n]*231\\.5[^\n]*\n(  [^\n]*\n)*2-1 +509 [^\n]*466\\.2.*T-stukken van de kopplaat[^\n]*\n[^\n]*\n2 +260 +50\\.0 +50\\.0 +50\\.0 +263 +Tabel 6\\.2, bezwijkvorm +264\\.5[^\n]*\n(  [^\n]*\n)*1 +260 +50\\.0 +50\\.0 +50\\.0 +47\\.4 +5\\.71 +286 +Tabel 6\\.2, bezwijkvorm +275\\.4.*Rij 1 [^\n]*/ 577\\.7.*Boutrijkrachten.*\n2 +231\\.5 +164\\.[234] +63 [^\n]*\n(([^\n]*\n)*Rij +F_herv[^\n]*\n)?1 +231\\.5 +231\\.5 +323 +74\\.8[^\n]*\nSom +395\\.[789] +M_j,Rd +85\\.2.*\n1\\.50 +56\\.8 +281 +26[1-3][0-9][0-9] .*art\\. 6\\.2\\.7\\.1: [^\n]*M_j,Ed = -60\\.0 kNm +85\\.2 kNm +0\\.70.*art\\. 6\\.2\\.6\\.1: [^\n]*z_wp = 215 mm, V_wp,Ed = -278\\.[67] kN +455\\.2 kN +0\\.61")
+  UIT "T-stukken van de kolomflens[^\n]*\n[^\n]*\n2 +260 +34\\.2 +90\\.0 +42\\.7 +249 +Tabel 6\\.2, bezwijkvorm +231\\.5[^\n]*\n(  [^\n]*\n)*1 [^\n]*231\\.5[^\n]*\n(  [^\n]*\n)*2-1 +509 [^\n]*466\\.2.*T-stukken van de kopplaat[^\n]*\n[^\n]*\n2 +260 +50\\.0 +50\\.0 +50\\.0 +263 +Tabel 6\\.2, bezwijkvorm +264\\.5[^\n]*\n(  [^\n]*\n)*1 +260 +50\\.0 +50\\.0 +50\\.0 +47\\.4 +5\\.71 +286 +Tabel 6\\.2, bezwijkvorm +275\\.4.*Rij 1 [^\n]*/ 577\\.7.*Boutrijkrachten.*\n2 +231\\.5 +164\\.[234] +63 [^\n]*\n(([^\n]*\n)*Rij +F_herv[^\n]*\n)?1 +231\\.5 +231\\.5 +323 +74\\.8[^\n]*\nSom +395\\.[789] +M_j,Rd +85\\.2.*\n1\\.50 +56\\.8 +281 +26[1-3][0-9][0-9] .*art\\. 6\\.2\\.7\\.1: [^\n]*M_j,Ed = -60\\.0 kNm +85\\.2 kNm +0\\.70.*art\\. 6\\.2\\.6\\.1: [^\n]*z_wp = 193 mm, V_wp,Ed = -310\\.[45] kN +455\\.2 kN +0\\.68")
 
 # The extended end plate's report shows Mj,Rd, the stiffness, the bolt-row forces, the components
 # with their articles and the governing unity check (100 / 85.2 = 1.17: the connection fails).

@@ -226,7 +226,7 @@ TEST_F(BestandBerekeningTest, CircularKTJoint) {
     // (2 sin^2 45) = 1256390, UC 200 / 1256.39 = 0.15919. Table 7.6 (KT): N1,Rd = (1.8 + 10.2
     // 0.48304) 1.97641 355 10^2 / sin 45 = 667484.4; the compressed braces (200 sin 45 + 60) /
     // (667.484 sin 45) = 0.42676 on brace 2 (criterion 73), which governs the joint; brace 1, the
-    // other sense, 200 / 667.484 = 0.29963.
+    // other sense, 200 / 667.484 = 0.29963 by that rule.
     const STR_RES_NORMAALKRACHT& r2 = vrb->rsn[2];
     ASSERT_EQ(r2.Aantal, 2);
     EXPECT_NEAR(r2.Ntud[0], 1256390, 10);
@@ -234,9 +234,12 @@ TEST_F(BestandBerekeningTest, CircularKTJoint) {
     EXPECT_NEAR(r2.Ntud[1], 667484.4, 8);
     EXPECT_NEAR(vrb->ucn[2].UC, 0.42676, 1e-4);
     const STR_RES_NORMAALKRACHT& r1 = vrb->rsn[1];
-    EXPECT_EQ(r1.Ntud_Kriterium[r1.Maatgevende - 1], 73);
-    EXPECT_NEAR(r1.Ntud[r1.Maatgevende - 1], 667484.4, 8);
-    EXPECT_NEAR(vrb->ucn[1].UC, 0.29963, 1e-4);
+    // Brace 1 (tension) governs in its K sub-node with brace 3, the compressed brace, by Table 7.2:
+    // N_1,Rd = (sin 90 / sin 135) N_3,Rd = 416666.7 / 0.70711 = 589263.6; 200 / 589.264 = 0.33941
+    // (criterion 62), above the 0.29963 of Table 7.6.
+    EXPECT_EQ(r1.Ntud_Kriterium[r1.Maatgevende - 1], 62);
+    EXPECT_NEAR(r1.Ntud[r1.Maatgevende - 1], 589263.6, 10);
+    EXPECT_NEAR(vrb->ucn[1].UC, 0.33941, 1e-4);
     // The chord's section, A = pi/4 (219.1^2 - 199.1^2) = 6569.07: A fy = 2332020 at end A (N 0,
     // tension, 6.6) and end B (class 1 in compression, 6.10), named as the section (74);
     // UC at B 282.843 / 2332.02 = 0.12129.

@@ -406,7 +406,11 @@ TEST_F(BuisEindTest, KTJointDiagonalInTheThreeBraceRule) {
             EXPECT_NEAR(*N1, 667.5e3f, 0.1e3f) << i;
         }
         EXPECT_NEAR(v->ucn[g.diagonaal].UC, 0.427f, 5e-4);
-        EXPECT_NEAR(v->ucn[ander].UC, 0.2996f, 5e-4);
+        // With brace 3 in compression the other diagonal is in tension and governs in its K sub-node
+        // with brace 3: (sin 90 / sin 135) N_3,Rd = 416.7 / 0.7071 = 589.3 kN of Table 7.2, 200 /
+        // 589.3 = 0.3394; with brace 3 in tension that diagonal is the compressed one and the rule
+        // of Table 7.6 governs it, 200 / 667.5 = 0.2996.
+        EXPECT_NEAR(v->ucn[ander].UC, g.N3 < 0 ? 0.3394f : 0.2996f, 5e-4);
         EXPECT_NEAR(KRVRB_BuisVerb_KT_Kracht(v.get(), g.diagonaal), 200e3f + 60e3f / std::sin(0.785398f), 1.0f);
         // Brace 3 shares the sense of the joined diagonal: the rule is not shown twice.
         EXPECT_EQ(regel76(v->rsn[3]), nullptr);

@@ -352,12 +352,9 @@ void GeldigheidRHS(Knoop& kn, int k) {
         // An X sub-node's gap is to its neighbouring brace, not the chord's wall.
         const int a = v->bw[k].iStaaf[1], b = KRVRB_BuisVerb_GapPartner(v, k);
         const float gmin = std::max(g.min * b0, KRVRB_BuisVerb_Bep_MinGap(v->inv.pg[a].tf, v->inv.pg[b].tf));
-        // The gap of a K gap joint is a condition of its resistances (Table 7.8, 7.1.2(6)): outside
-        // it the joint is not checked, as outside every other limit of the table. Braces of one
-        // sense, each an X joint, only hear of it.
-        const int32_t prio = soort == kKgap ? -10 : -5;
-        KRVRB_SetStatusBuisVerb(v, 241, 10, a + 1, 24, prio, g.art, v->bw[k].fGap, gmin, kGeen);
-        KRVRB_SetStatusBuisVerb(v, 240, 10, a + 1, 24, prio, g.art, v->bw[k].fGap, -kGeen, g.max * b0);
+        // Gap outside Table 7.8 (7.1.2(6)): not checked, for a K gap and an X sub-node alike.
+        KRVRB_SetStatusBuisVerb(v, 241, 10, a + 1, 24, -10, g.art, v->bw[k].fGap, gmin, kGeen);
+        KRVRB_SetStatusBuisVerb(v, 240, 10, a + 1, 24, -10, g.art, v->bw[k].fGap, -kGeen, g.max * b0);
     }
     if (ovAlsX || soort == kKovl) {
         const int ov = v->bw[k].iStfOverlappend, od = v->bw[k].iStfOverlapt;

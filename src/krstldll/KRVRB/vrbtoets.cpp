@@ -33,6 +33,30 @@ int GebruikteSlots(const STR_VERBINDING* vrb, int m) {
     return n;
 }
 
+// EN 1993-1-8 5.3(3), Fig. 6.15: the web panel's lever arm of a bolted end plate runs from the
+// compression centre to its one row in tension, or to midway between the two rows in tension farthest
+// from it. Rows without force are not in tension; with none, the force-weighted arm of the rows.
+float PaneelArm(int n, const float* F, const float* h) {
+    float verst = 0.0f, tweede = 0.0f;
+    int k = 0;
+    for (int i = 0; F && h && i < n; ++i) {
+        if (!(F[i] > 0.01f) || !(h[i] > 0.001f)) continue;
+        if (h[i] > verst) {
+            tweede = verst;
+            verst = h[i];
+        } else if (h[i] > tweede) {
+            tweede = h[i];
+        }
+        ++k;
+    }
+    if (k == 0) {
+        float arm = 0.001f;
+        KRVRB_BepMomentArm(n, F, h, &arm);
+        return arm;
+    }
+    return k == 1 ? verst : 0.5f * (verst + tweede);
+}
+
 }  // namespace
 
 KR_CAPI float KRVRB_VoetplaatMetAnkerplaat_BepMaxUc(const STR_VERBINDING* vrb) {
@@ -319,7 +343,12 @@ KR_CAPI void KRVRB_ToetsVerbinding(STR_VERBINDING* vrb, int32_t zijde) {
             for (int j = 0; j < 2; ++j) {
                 if (!aanwezig[j]) continue;
                 const int32_t m = inv.pa[j + 1].Methode;
-                if (m == 1 || m == 3) {
+                if (m == 1) {
+                    // Fig. 6.15's lever arm, not the force-weighted one: that lies nearer the strongest
+                    // rows and so, longer, gave too small a V_wp,Ed.
+                    arm[j] = PaneelArm(std::clamp<int>(inv.btp[0][j].NRij, 0, VRB_MAX_BOUTRIJEN), vrb->rsm[j].FTD,
+                                       vrb->rsm[j].h);
+                } else if (m == 3) {
                     KRVRB_BepMomentArm(std::clamp<int>(inv.btp[0][j].NRij, 0, VRB_MAX_BOUTRIJEN), vrb->rsm[j].FTD,
                                        vrb->rsm[j].h, &arm[j]);
                 } else if (m == 2) {
