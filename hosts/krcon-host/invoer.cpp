@@ -48,6 +48,7 @@ enum Tekst : UINT {
     TXT_LEVENSDUUR = 62866,
     TXT_NUL_OF_EEN = 62867,
     TXT_VLOEIGRENS_BETONSTAAL = 62868,
+    TXT_VOLUMIEK_GEWICHT = 62869,
     // the default echo, shared with the module job (strings/host_module.tsv)
     TXT_MELDING = 62211,
     TXT_MELDING_ZONDER_KOP = 62225,
@@ -383,6 +384,7 @@ bool Invoer_Aannemelijk(double v, Grootheid g, const std::string& tekst, std::st
         case Grootheid::Levensduur: ok = v >= 1.0 && v <= 1000.0 && v == std::floor(v); id = TXT_LEVENSDUUR; break;
         case Grootheid::NulOfEen: ok = v == 0.0 || v == 1.0; id = TXT_NUL_OF_EEN; break;
         case Grootheid::VloeigrensBetonstaal: ok = v >= 400.0 && v <= 600.0; id = TXT_VLOEIGRENS_BETONSTAAL; break;
+        case Grootheid::VolumiekGewicht: ok = v >= 0.0 && v <= 100.0; id = TXT_VOLUMIEK_GEWICHT; break;
     }
     if (!ok) reden = Invoer_Tekst(id, win32::Utf8ToCp1252(tekst).c_str());
     return ok;

@@ -122,6 +122,7 @@ enum class Grootheid {
     Levensduur,    // a design working life in whole years: 1 to 1000
     NulOfEen,      // a choice of the record: 0 or 1
     VloeigrensBetonstaal,  // a reinforcing steel's fyk: 400 to 600 N/mm2 (EN 1992-1-1 3.2.2(3), Annex C)
+    VolumiekGewicht,       // a unit weight: 0 (no self weight) to 100 kN/m3
 };
 // True when the value lies in its range; else the refusal text (CP1252) names the range.
 bool Invoer_Aannemelijk(double waarde, Grootheid g, const std::string& tekst, std::string& reden);

@@ -114,11 +114,13 @@ const VeldSoorten kTabel[] = {
     {"balkon", Grootheid::KrachtKN, "puntlast"},
     {"balkon", Grootheid::LastKNm, "lijnlast_gevel lijnlast_balustrade randlast"},
     {"balkon", Grootheid::LastKNm2, "veranderlijk extra_permanent transportlast"},
+    {"balkon", Grootheid::VolumiekGewicht, "sg_beton"},
     {"bordes", Grootheid::LengteMmOf0,
      "aantrede optrede trapbreedte boombreedte boomhoogte bordesdikte trapdikte overspanning traplengte "
      "trapoverspanning strookbreedte neushoogte neusdiepte"},
     {"bordes", Grootheid::KrachtKN, "puntlast puntlast2"},
     {"bordes", Grootheid::LastKNm2, "extra_permanent veranderlijk transportlast"},
+    {"bordes", Grootheid::VolumiekGewicht, "sg_beton"},
     // the bar diameters of a list that takes another value too (docs/module.md: "or another value")
     {"buiging", Grootheid::LengteMm, "staafdiameter_boven staafdiameter_onder"},
     {"buiging", Grootheid::LengteMmOf0, "beugeldiameter"},

@@ -551,19 +551,22 @@ void CBetonWapeningBalkonplaat::StaafTekstVerlaten(int id) {
 }
 
 void CBetonWapeningBalkonplaat::LaagGewijzigd() {
-    CBetonBalkonplaatWapeningZijde& z = *Actief();
-    const int oud = z.m_dekking.eLaagModus;
     UpdateData(TRUE);
-    if (oud == m_nLaag) return;
-    z.ZetDekkingVelden();
-    // The value of the field the old layout used goes into the one the new layout uses.
-    z.UpdateData(TRUE);
-    if (m_nLaag == 1)
-        z.m_1056 = z.m_1160.GetValue();
-    else if (oud == 1)
-        z.m_1160 = z.m_1056.GetValue();
-    z.UpdateData(FALSE);
-    z.BepaalMinDekking(z.m_nZijde);
+    // The layout holds for both faces, the tab not shown as well.
+    for (auto& zijde : m_zijde) {
+        CBetonBalkonplaatWapeningZijde& z = *zijde;
+        const int oud = z.m_dekking.eLaagModus;
+        if (oud == m_nLaag) continue;
+        z.ZetDekkingVelden();
+        // The value of the field the old layout used goes into the one the new layout uses.
+        z.UpdateData(TRUE);
+        if (m_nLaag == 1)
+            z.m_1056 = z.m_1160.GetValue();
+        else if (oud == 1)
+            z.m_1160 = z.m_1056.GetValue();
+        z.UpdateData(FALSE);
+        z.BepaalMinDekking(z.m_nZijde);
+    }
 }
 
 void CBetonWapeningBalkonplaat::Opdracht(int id, int code) {
@@ -604,6 +607,8 @@ BOOL CBetonWapeningBalkonplaat::OnWndMsg(UINT msg, WPARAM wParam, LPARAM lParam,
     if (msg == BCGM_ON_CHANGING_ACTIVE_TAB) {
         const int nieuw = static_cast<int>(wParam);
         if (nieuw != m_nHuidigeZijde && nieuw >= 0 && nieuw < 2) {
+            // The page's own fields first: the refill below would put back their old values.
+            UpdateData(TRUE);
             if (m_nHuidigeZijde != -1) m_zijde[m_nHuidigeZijde]->BewaarKlasse();
             m_nHuidigeZijde = nieuw;
             m_zijde[nieuw]->LaadZijde(nieuw);
