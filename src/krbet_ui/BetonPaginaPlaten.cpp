@@ -552,7 +552,8 @@ void CBetonWapeningBalkonplaat::StaafTekstVerlaten(int id) {
 
 void CBetonWapeningBalkonplaat::LaagGewijzigd() {
     UpdateData(TRUE);
-    // The layout holds for both faces, the tab not shown as well.
+    // The layout holds for both faces at once, the tab not shown as well (not only once the field
+    // loses the focus): a cover typed next is switched on for either face.
     for (auto& zijde : m_zijde) {
         CBetonBalkonplaatWapeningZijde& z = *zijde;
         const int oud = z.m_dekking.eLaagModus;

@@ -584,7 +584,7 @@ TEST_F(BetonPaginas, FiguurPagina) {
 
 // The balcony's layout number 1 -> 2 on the top tab, then 1144 loses the focus: the top tab's
 // active field (1160 under layout 2) takes its active cover 30 again and 1056 = 1160 + the bar
-// diameter 8 = 38; the bottom tab's cover block takes layout 2 as well.
+// diameter 8 = 38; the bottom tab's cover block takes layout 2 with the change already.
 TEST_F(BetonPaginas, BalkonLaagnummerVerlaten) {
     auto r = std::make_unique<STR_BETON_BALKONPLAAT>();
     std::memset(r.get(), 0, sizeof *r);
@@ -602,7 +602,9 @@ TEST_F(BetonPaginas, BalkonLaagnummerVerlaten) {
     ASSERT_NE(laag, nullptr);
     SetWindowTextA(laag, "2");
     SendMessageA(m->m_hWnd, WM_COMMAND, MAKEWPARAM(1144, EN_CHANGE), reinterpret_cast<LPARAM>(laag));
-    EXPECT_EQ(onder.m_dekking.eLaagModus, 1);  // the change alone moves the top tab only
+    // The change moves both tabs at once (a face's cover typed next is then switched on whichever
+    // tab is shown).
+    EXPECT_EQ(onder.m_dekking.eLaagModus, 2);
     SendMessageA(m->m_hWnd, WM_COMMAND, MAKEWPARAM(1144, EN_KILLFOCUS), reinterpret_cast<LPARAM>(laag));
     const double d1160 = boven.m_1160.GetValue(), d1056 = boven.m_1056.GetValue();
     EXPECT_EQ(d1160, 30.0);
