@@ -316,6 +316,16 @@ TEST_F(Dwarskracht, TorsieTegenHandberekening) {
     for (int i = 0; i < 10; ++i) KRBET_FreeMeldingen(&TorsieKandidaat(r.get(), i)->Meldingen);
 }
 
+// The shear beam of 600 with stirrups 8, 400 wide, in a shape with the dimensions c, e, d and f.
+std::unique_ptr<Str_Beton_DwarsWap> VormBalk(int16_t vorm, double c, double e, double d, double f) {
+    auto r = Balk(600.0, {8});
+    STR_BETON_DOORSNEDE& g = r->Geometrie;
+    g.DoorsnedeVorm = vorm;
+    g.Afmeting[3] = 400.0;
+    g.Afmeting[1] = c, g.Afmeting[2] = e, g.Afmeting[4] = d, g.Afmeting[5] = f;
+    return r;
+}
+
 // The widths a section shape gives, 600 high and 400 wide (record: h, c, e, b, d, f): the least
 // width over the height, b_w of shear (6.2.1(5), Fig. 6.5), and the band that is concrete over the
 // full height, the rectangle torsion takes. By hand from the outlines of "Section shapes".
@@ -351,11 +361,8 @@ TEST_F(Dwarskracht, BreedtenPerDoorsnedevorm) {
     };
     for (const auto& gv : gevallen) {
         SCOPED_TRACE(gv.vorm);
-        auto r = Balk(600.0, {8});
+        auto r = VormBalk(gv.vorm, gv.c, gv.e, gv.d, gv.f);
         STR_BETON_DOORSNEDE& g = r->Geometrie;
-        g.DoorsnedeVorm = gv.vorm;
-        g.Afmeting[3] = 400.0;
-        g.Afmeting[1] = gv.c, g.Afmeting[2] = gv.e, g.Afmeting[4] = gv.d, g.Afmeting[5] = gv.f;
         Werk werk;
         KRBET_MELDINGEN meld{};
         BetonMaterialen m;
@@ -385,11 +392,7 @@ TEST_F(Dwarskracht, LijfbreedteVanVormTegenHandberekening) {
     } gevallen[] = {{23, 200, 100, 50, 72.6, 655.8}, {24, 200, 60, 50, 58.3, 472.2}, {11, 300, 200, 0, 62.6, 524.6}};
     for (const auto& gv : gevallen) {
         SCOPED_TRACE(gv.vorm);
-        auto r = Balk(600.0, {8});
-        STR_BETON_DOORSNEDE& g = r->Geometrie;
-        g.DoorsnedeVorm = gv.vorm;
-        g.Afmeting[3] = 400.0;
-        g.Afmeting[1] = gv.c, g.Afmeting[4] = gv.d, g.Afmeting[5] = gv.f;
+        auto r = VormBalk(gv.vorm, gv.c, 0.0, gv.d, gv.f);
         Beton_KopieerTekst(r->WapeningGegevens.Zijden[1].Wapening, sizeof r->WapeningGegevens.Zijden[1].Wapening,
                            "3x20");
         r->Beugels.AantalBeugelAfstanden = 1;
