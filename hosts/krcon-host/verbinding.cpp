@@ -948,9 +948,11 @@ private:
     // governing record stays in the record). False when a record's forces are refused.
     bool Toets(bool melden);
     bool Aanpassen();
-    // The warnings (priority 1 to 5) of the connection as calculated.
-    int Waarschuwingen() const;
-    int Fouten() const;
+    // The messages of the connection as calculated with a priority from van to tot: the warnings
+    // 1 to 5, the errors 6 and up.
+    int AantalMeldingen(int van, int tot) const;
+    int Waarschuwingen() const { return AantalMeldingen(1, 5); }
+    int Fouten() const { return AantalMeldingen(6, INT32_MAX); }
     int Rapport(bool geweigerd);
     RapportGegevens Kader() const;
 
@@ -1373,17 +1375,10 @@ bool Job::Ontwerp() {
     return true;
 }
 
-int Job::Fouten() const {
+int Job::AantalMeldingen(int van, int tot) const {
     int n = 0;
     for (int i = 0; i < vrb_->nstat && i < VRB_MAX_STATUS; ++i)
-        if (vrb_->stat[i].Prioriteit >= 6) ++n;
-    return n;
-}
-
-int Job::Waarschuwingen() const {
-    int n = 0;
-    for (int i = 0; i < vrb_->nstat && i < VRB_MAX_STATUS; ++i)
-        if (vrb_->stat[i].Prioriteit >= 1 && vrb_->stat[i].Prioriteit <= 5) ++n;
+        if (vrb_->stat[i].Prioriteit >= van && vrb_->stat[i].Prioriteit <= tot) ++n;
     return n;
 }
 
@@ -1516,15 +1511,15 @@ int Job::Rapport(bool geweigerd) {
     // A unity check that is no number is passed on as it is: it does not satisfy.
     RapportOordeel o = Rapport_Uc(uc < 0.0f ? 0.0 : static_cast<double>(uc), "");
     if (fouten) o.soort = RapportOordeel::VoldoetNiet;
-    // A connection that satisfies with warnings (priority 1 to 5: a haunch higher than its plate
-    // allows, too little room for a nut) says so in its verdict, so that they are read before it is
-    // signed.
     // Errors fail the connection whatever the unity check: the verdict counts them, so that a
     // unity check below 1 beside "voldoet niet" is read with them.
     if (fouten) {
         const int n = Fouten();
         o.plaats = n == 1 ? Invoer_Tekst(TXT_EEN_FOUT) : Invoer_Tekst(TXT_FOUTEN, n);
     }
+    // A connection that satisfies with warnings (priority 1 to 5: a haunch higher than its plate
+    // allows, too little room for a nut) says so in its verdict, so that they are read before it is
+    // signed.
     if (o.soort == RapportOordeel::Voldoet) {
         const int waarschuwingen = Waarschuwingen();
         if (waarschuwingen > 0)
