@@ -131,8 +131,8 @@ endforeach()
 
 # name | exit code | job and arguments | the verdict line
 set(kr_voorbeelden
-  "balkon|0|module balkon ${kr_ex}/balkon.txt|Oordeel: maatgevende unity check 0\\.977: voldoet"
-  "bordes|0|module bordes ${kr_ex}/bordes.txt|Oordeel: maatgevende unity check 0\\.977: voldoet"
+  "balkon|0|module balkon ${kr_ex}/balkon.txt|Oordeel: maatgevende unity check 0\\.977, buiging van de plaat in de transportfase: voldoet"
+  "bordes|0|module bordes ${kr_ex}/bordes.txt|Oordeel: maatgevende unity check 0\\.977, buiging van het bordes in de transportfase: voldoet"
   "buiging|0|module buiging ${kr_ex}/buiging.txt|Oordeel: maatgevende unity check 0\\.878: voldoet"
   "buigingontwerp|0|module buigingontwerp ${kr_ex}/buigingontwerp.txt|Oordeel: dit onderdeel bevat geen toetsing"
   "doorsnedecontrole|0|module doorsnedecontrole ${kr_ex}/doorsnedecontrole.txt|Oordeel: maatgevende unity check 0\\.677: voldoet"
