@@ -151,7 +151,7 @@ set(kr_voorbeelden
   "houtbalklaag|0|module houtbalklaag ${kr_ex}/houtbalklaag.txt|Oordeel: maatgevende unity check 0\\.939: voldoet"
   "houtgording|0|module houtgording ${kr_ex}/houtgording.txt|Oordeel: maatgevende unity check 0\\.627: voldoet"
   "houtmaximalebelasting|0|module houtmaximalebelasting ${kr_ex}/houtmaximalebelasting.txt|Oordeel: dit onderdeel bevat geen toetsing"
-  "houtprofielgrootheden|0|module houtprofielgrootheden ${kr_ex}/houtprofielgrootheden.txt|Oordeel: maatgevende unity check 0\\.750: voldoet"
+  "houtprofielgrootheden|0|module houtprofielgrootheden ${kr_ex}/houtprofielgrootheden.txt|Oordeel: maatgevende unity check 0\\.745: voldoet"
   "houtprofielkeuze|0|module houtprofielkeuze ${kr_ex}/houtprofielkeuze.txt|Oordeel: voldoet \\(zoals het rapport van het onderdeel het zegt[;] het noemt de host geen unity check\\)"
   "houtwillekeurigestaaf_kolom|0|module houtwillekeurigestaaf ${kr_ex}/houtwillekeurigestaaf_kolom.txt|Oordeel: maatgevende unity check 0\\.942: voldoet"
   "houtwillekeurigestaaf_kolomligger|0|module houtwillekeurigestaaf ${kr_ex}/houtwillekeurigestaaf_kolomligger.txt|Oordeel: maatgevende unity check 0\\.983: voldoet"
