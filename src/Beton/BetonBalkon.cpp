@@ -83,9 +83,9 @@ int32_t BalkonBerekenen(STR_BETON_BALKONPLAAT* r) {
     const double c0 = r->Dekking[0], c1 = r->Dekking[1];
     const double L8 = -L * L / 8.0;
     // The crack check's cover pair and minimum-cover pair of the bottom face. c of (7.11) is the
-    // cover to the main bars, at the level d takes: the cover typed with the main bars outside
-    // (one layer), cover + distribution bar with them inside (the second layer's cover); the cover
-    // plus the main bar would be the distribution bars' cover, behind the main bars.
+    // cover to the main bars at the level d takes: cover + distribution bar with the main bars
+    // inside (the second layer's cover), the cover typed with them outside (one layer).
+    // Main bars outside: c is the cover, not cover + main bar (the distribution bars' cover).
     const auto scheur = [&](Deel& d, double M, STR_STROOK_SCHEUR* blok) {
         const double a = BetonGetal(r, 1176), bb = BetonGetal(r, 1324);
         const double dekking[2] = {c1, buitenlaag ? 0.0 : c1 + static_cast<double>(r->DiameterVerdeelWapening)};
@@ -184,8 +184,8 @@ int32_t BalkonBerekenen(STR_BETON_BALKONPLAAT* r) {
         if (!d.Bouw(kruip, meld)) return 1;
         StrookAfstand(meld, voor, bal ? res.BalustradeAfstand : res.GevelAfstand);
         // The beam section lays its bars at the cover + half their own diameter, outside the
-        // distribution bars; the check takes them all at the largest bar's centre, behind the
-        // distribution bars where the main bars lie inside: d, sigma_s and c of (7.11) at one level.
+        // distribution bars; d, sigma_s and c of (7.11) take them at one level, as the slab does.
+        // Edge beam bars at the largest bar's centre, behind the distribution bars with laag 0.
         niveaus(d, hb, 0.0, StrookGrootsteDiameter(c));
         d.StavenOpCheckNiveau();
         const double qe = w * q / 1000.0;

@@ -77,9 +77,9 @@ int32_t BordesBerekenen(STR_BETON_BORDESPLAAT* r) {
     const auto niveaus = [&](StrookDeel& d, double hoogte, double phi) {
         KRBET_Set_Drsn_Pos_LangsWapening(d.drsn, -c - offset - phi / 2.0, c - hoogte + offset + phi / 2.0);
     };
-    // c of (7.11) is the cover to the main bars, at the level d takes: the cover typed with the
-    // main bars outside (one layer), cover + distribution bar with them inside; the cover plus the
-    // main bar would be the distribution bars' cover, behind the main bars.
+    // c of (7.11) is the cover to the main bars at the level d takes: cover + distribution bar
+    // with the main bars inside, the cover typed with them outside (one layer).
+    // Main bars outside: c is the cover, not cover + main bar (the distribution bars' cover).
     const auto scheur = [&](StrookDeel& d, double M, STR_STROOK_SCHEUR* blok) {
         const double dekking[2] = {c, buitenlaag ? 0.0 : c + static_cast<double>(r->DiameterVerdeelWapening)};
         const double a = BetonGetal(r, 688), b = BetonGetal(r, 836);
