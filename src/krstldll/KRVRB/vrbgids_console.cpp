@@ -402,8 +402,8 @@ KR_CAPI void SB_88_106_FRM_3_2(STR_VERBINDING* vrb, int32_t zijde) {
         float vVloei = GEEN;
         if (Kc == 2 && !schot && a > 0.0f) {
             vVloei = 1.25f * cot / (beta + 0.5f * cot) * Mel_;
-            // The sheet's factor 1.25 - 0.5 s exceeds k_wc of 6.2.6.2(2) below s 0.5 and above 0.9:
-            // held to the clause's.
+            // The sheet's factor 1.25 - 0.5 s exceeds k_wc of 6.2.6.2(2) below s 0.5 and from 0.9 to
+            // 1.1: held to the clause's.
             vVloei = std::min(vVloei, VerhoudingLijf(a, 1.0f) * Mel_);
         }
         float vPlooi = GEEN;
