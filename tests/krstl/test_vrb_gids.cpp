@@ -27,6 +27,7 @@ protected:
         STR_VERBINDING* vrb = Verbinding(1);
         if (!vrb) return nullptr;
         vrb->inv.pa[1].Methode = 2;
+        vrb->inv.alg.EStaal = 210000;
         vrb->inv.kra_cur.kra[1].fM[0] = 100e6f;
         STR_KONSOLE& k = vrb->inv.kon[1][0];
         k.Keuze = soort;
@@ -43,8 +44,12 @@ protected:
 
 // Horizontal IPE 400 with a 300 x 600 web haunch at the compression side, welded to the column.
 // |cot theta| = 600 / 300 = 2; Mel = 235 x 1.156e6 = 271.66e6.
-// - web buckling at the toe: bef = 2 x 150 + 5 (13.5 + 21) = 472.5; 2 x 472.5 x 8.6 / (13.5 x 180)
-//   x Mel = 908.55e6;
+// - web buckling at the toe (EN 1993-1-8 6.2.6.2 (6.9) on the beam web): bef = 2 x 150 + 5 (13.5 + 21)
+//   = 472.5; a = tan theta tf b / (bef tw) = 0.5 x 2430 / 4063.5 = 0.29900; d_w = 400 - 2 (13.5 + 21)
+//   = 331, lambda_p = 0.932 sqrt(472.5 x 331 x 235 / (210000 x 8.6^2)) = 1.43369, rho = 0.60020;
+//   s a = rho k_wc(s): rho / a = 2.007 > 0.7, 1.7 rho / (a + rho) = 1.135 > 1, so the web stress is
+//   f_y, k_wc 0.7: s = 0.7 rho / a = 1.40512, 1.40512 Mel = 381.72e6 (the web's yield resistance
+//   alone, without rho and k_wc, gave 908.55e6);
 // - web yielding only for a haunch with a carrying flange: 1e15;
 // - tension-zone shear of a welded side: Wpl fy = 1.307e6 x 235 = 307.145e6, the smallest;
 // - since one of the first three lies below 5e14 the combination does not apply: 1e15.
@@ -55,7 +60,7 @@ TEST_F(GidsTest, MomentAtTheHaunchToe) {
     ASSERT_NE(vrb, nullptr);
     SB_88_106_FRM_3_2(vrb, 2);
     const STR_RES_MOMENT& rsm = vrb->rsm[0];
-    EXPECT_NEAR(rsm.FplLijfConEP.Fcap, 908.55e6, 908.55e6 * 1e-4);
+    EXPECT_NEAR(rsm.FplLijfConEP.Fcap, 381.72e6, 381.72e6 * 1e-4);
     EXPECT_NEAR(rsm.FplLijfConEP.bef, 472.5, 1e-3);
     EXPECT_EQ(rsm.FplLijfConEP.frm, 40701);
     EXPECT_EQ(rsm.FplLijfConEP.mech, 33);
@@ -70,6 +75,37 @@ TEST_F(GidsTest, MomentAtTheHaunchToe) {
     vrb->inv.lsch[0].Keuze = 1;
     SB_88_106_FRM_3_2(vrb, 2);
     EXPECT_EQ(rsm.FplLijfConEP.Fcap, 1e15f);
+}
+
+// A haunch with flange (kind 2, flange 180 x 12) on the welded IPE 400: the beam web at the toe takes
+// the haunch flange's force across it, s f_y tf b tan theta at s = M / Mel, against k_wc rho bef tw f_y
+// (EN 1993-1-8 6.2.6.2 (6.9), k_wc of 6.2.6.2(2) at the web stress s f_y, at most f_y).
+// bef = 5 (13.5 + 21) + 12 = 184.5, beta = 2430 / (184.5 x 8.6) = 1.53148; lambda_p = 0.932 sqrt(184.5
+// x 331 x 235 / (210000 x 8.6^2)) = 0.89589, rho = 0.86703.
+// - l 600, tan theta 0.5, a = 0.76574: yielding by the sheet 1.25 / (a + 0.5) = 0.98756 lies in the
+//   band s > 0.9 where 1.25 - 0.5 s exceeds k_wc = 1.7 - s: the clause's 1.7 / (a + 1) = 0.96277,
+//   261.55e6; buckling 1.7 rho / (a + rho) = 0.90273, 245.24e6 (the yield resistance alone 1 / a:
+//   354.77e6); the smallest (Wpl fy 307.145e6 for the tension zone), Mc criterion 33.
+// - l 200, tan theta 1.5, a = 2.29722: the sheet's 1.25 / (a + 0.5) = 0.44687 lies below 0.5, where
+//   its factor is above 1: the clause's 1 / a = 0.43531, 118.26e6; buckling rho / a = 0.37742,
+//   102.53e6.
+TEST_F(GidsTest, BeamWebAtTheToeOfAHaunchWithFlange) {
+    struct Geval {
+        float l, vloei, plooi;
+    };
+    for (const Geval g : {Geval{600, 261.55e6f, 245.24e6f}, Geval{200, 118.26e6f, 102.53e6f}}) {
+        SCOPED_TRACE(g.l);
+        STR_VERBINDING* vrb = Gelast(2);
+        ASSERT_NE(vrb, nullptr);
+        vrb->inv.kon[1][0].l = g.l;
+        SB_88_106_FRM_3_2(vrb, 2);
+        const STR_RES_MOMENT& rsm = vrb->rsm[0];
+        EXPECT_NEAR(rsm.FddLijfConEP.bef, 184.5, 1e-3);
+        EXPECT_NEAR(rsm.FddLijfConEP.Fcap, g.vloei, g.vloei * 2e-4);
+        EXPECT_NEAR(rsm.FplLijfConEP.Fcap, g.plooi, g.plooi * 2e-4);
+        EXPECT_NEAR(rsm.Mc, g.plooi, g.plooi * 2e-4);
+        EXPECT_EQ(rsm.Mc_Formule, 33);
+    }
 }
 
 // A bolted side without rows: nothing is written.

@@ -18,6 +18,7 @@
 #include "vrbconsole.h"
 #include "vrbgids.h"
 #include "vrbgids_intern.h"
+#include "vrbkolomlijf.h"
 #include "vrblas.h"
 #include "vrblasmaat.h"
 #include "vrbmomhulp.h"
@@ -96,6 +97,16 @@ Lus RijLus(const STR_VERBINDING* vrb, int32_t zijde) {
 }
 
 bool Gebout(int32_t m) { return m == 1 || m == 3 || m == 6; }
+
+// The stress ratio s = M / M_el at the haunch toe where the haunch's force across the beam web,
+// s f_y t_f b tan theta, meets k_wc rho b_eff t_w f_y of EN 1993-1-8 6.2.6.2 (6.9): s a = rho k_wc(s),
+// a = t_f b tan theta / (b_eff t_w), k_wc of 6.2.6.2(2) at the web stress s f_y, held to f_y.
+float VerhoudingLijf(float a, float rho) {
+    if (!(a > 0.0f) || !(rho > 0.0f)) return GEEN;
+    if (rho / a <= 0.7f) return rho / a;
+    const float s = 1.7f * rho / (a + rho);
+    return s <= 1.0f ? s : 0.7f * rho / a;
+}
 
 // The haunch's web welds against their required throat: the smallest given of the web to the end
 // plate (awe), to the beam flange (awf) and, with a flange, of the flange to the web (afw); only awe
@@ -385,13 +396,24 @@ KR_CAPI void SB_88_106_FRM_3_2(STR_VERBINDING* vrb, int32_t zijde) {
         const int32_t ls = inv.lsch[j].Keuze;
         const bool schot = ls == 1 || (ls == 2 && z.c == 1 && Kc != 0) || (ls == 3 && z.c == 2 && Kc != 0);
 
+        // The beam web at the toe under the haunch's force across it: a = beta tan theta.
+        const float beta = bef * pg.tw > 0.0f ? pg.tf * pg.b / (bef * pg.tw) : GEEN;
+        const float a = cot < 5e14f && beta < 5e14f ? beta / cot : 0.0f;
         float vVloei = GEEN;
-        if (Kc == 2 && !schot) {
-            const float beta = bef * pg.tw > 0.0f ? pg.tf * pg.b / (bef * pg.tw) : GEEN;
+        if (Kc == 2 && !schot && a > 0.0f) {
             vVloei = 1.25f * cot / (beta + 0.5f * cot) * Mel_;
+            // The sheet's factor 1.25 - 0.5 s exceeds k_wc of 6.2.6.2(2) below s 0.5 and from 0.9 to
+            // 1.1: held to the clause's.
+            vVloei = std::min(vVloei, VerhoudingLijf(a, 1.0f) * Mel_);
         }
         float vPlooi = GEEN;
-        if (Kc != 0 && !schot) vPlooi = pg.tf * pg.b > 0.0f ? cot * bef * pg.tw / (pg.tf * pg.b) * Mel_ : GEEN;
+        if (Kc != 0 && !schot && a > 0.0f) {
+            // The sheet's buckling is the web's yield resistance b_eff t_w f_y without rho or k_wc:
+            // taken with both, as in 6.2.6.2 (6.9), rho of (6.13), (6.14) over d_w = h - 2 (t_f + r).
+            const float rho = BepReductiefactorPlooiConsole(bef, ProfAfm_hLijf(vrb, zijde - 1, 2), fyd,
+                                                            inv.alg.EStaal, pg.tw);
+            vPlooi = VerhoudingLijf(a, rho) * Mel_;
+        }
 
         const float somF = KRVRB_IsGebouteMethode(m) ? static_cast<float>(KRVRB_BepSomKrachtenBoutrijen(vrb, zijde)) : 0.0f;
         float zc = 0.0f;
