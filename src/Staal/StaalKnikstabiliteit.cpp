@@ -213,7 +213,8 @@ void StaalKnikstabiliteit_Bereken(STR_STAAL_KNIKSTABILITEIT* r) {
         const int j = std::clamp(i, 0, 1);
         r->omegaAs = blok.RES.omega_buc[j];
         r->omegaAnder = blok.RES.omega_buc[1 - j];
-        Kopieer24(r->artikel, KrCon_Tekst(blok.BEL.buiging[0] || blok.BEL.buiging[1] ? 43288 : 43281));
+        // A leaning load bends the column: its moment is checked by (6.61) and (6.62) of 6.3.3.
+        Kopieer24(r->artikel, KrCon_Tekst(blok.BEL.buiging[0] || blok.BEL.buiging[1] || pendel ? 43288 : 43281));
         if (KRSTL_Zoek_Uc_Waarschuwing(blok.nuc, blok.UC, 18, 1, 10) ||
             KRSTL_Zoek_Uc_Waarschuwing(blok.nuc, blok.UC, 40, 1, 10))
             r->status = 71;
