@@ -27,3 +27,13 @@ file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/aanpendelend/willekeurigestaaf_pendel_pos
 kr_host_verwacht(host.module.willekeurigestaaf.pendel_positief 1 CMD module willekeurigestaaf
   ${CMAKE_CURRENT_BINARY_DIR}/aanpendelend/willekeurigestaaf_pendel_positief.txt
   FOUT "willekeurigestaaf_pendel_positief\\.txt:13: aanpendelend_permanent_in: de waarde 300 is geweigerd")
+
+# A leaning load makes the unbraced axis sway also where its buckling length (4 m) does not exceed
+# the system length: the report's line says "ongeschoord", as its head and as the check (C_my 0.9).
+file(READ ${kr_fx}/knikstabiliteit_pendel_hea200.txt kr_tekst)
+string(REPLACE "kniklengte_ongeschoord = 8.00" "kniklengte_ongeschoord = 4.00" kr_tekst "${kr_tekst}")
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/aanpendelend/knikstabiliteit_pendel_kort.txt "${kr_tekst}")
+kr_host_verwacht(host.module.knikstabiliteit.pendel_ongeschoord 0 CMD module knikstabiliteit
+  ${CMAKE_CURRENT_BINARY_DIR}/aanpendelend/knikstabiliteit_pendel_kort.txt
+  UIT "\\(ongeschoord in het vlak\\).*Knik om de y-as: ongeschoord\nKnik om de z-as: geschoord"
+  NIET "Knik om de y-as: geschoord")
