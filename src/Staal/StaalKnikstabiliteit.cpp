@@ -60,16 +60,18 @@ bool IsKoker(const char* naam) {
     return t == 11 || t == 12;
 }
 
-// The texts of the buckling case per axis, as the explanation lines give them: the unbraced axis
-// is braced (37) when its buckling length does not exceed the system length, else sway (36); the
-// braced axis is braced.
+// The texts of the buckling case per axis, as the check takes them: the unbraced axis is braced
+// (37) when its buckling length does not exceed the system length and no leaning load acts, else
+// sway (36); the braced axis is braced.
 void KnikgevalTeksten(const STR_STAAL_KNIKSTABILITEIT* r, int* y, int* z) {
+    // A leaning load makes the unbraced axis sway in the check: the line says so as well.
+    const bool pendel = std::fabs(r->normaalkracht) < std::fabs(r->aanpendelend);
     if (AsIndex(Naam(r->profiel).c_str()) == 0) {
-        *y = r->lengte >= r->knikY ? 37 : 36;
+        *y = r->lengte >= r->knikY && !pendel ? 37 : 36;
         *z = 37;
     } else {
         *y = 37;
-        *z = r->lengte >= r->knikZ ? 37 : 36;
+        *z = r->lengte >= r->knikZ && !pendel ? 37 : 36;
     }
 }
 
@@ -213,7 +215,8 @@ void StaalKnikstabiliteit_Bereken(STR_STAAL_KNIKSTABILITEIT* r) {
         const int j = std::clamp(i, 0, 1);
         r->omegaAs = blok.RES.omega_buc[j];
         r->omegaAnder = blok.RES.omega_buc[1 - j];
-        Kopieer24(r->artikel, KrCon_Tekst(blok.BEL.buiging[0] || blok.BEL.buiging[1] ? 43288 : 43281));
+        // A leaning load bends the column: its moment is checked by (6.61) and (6.62) of 6.3.3.
+        Kopieer24(r->artikel, KrCon_Tekst(blok.BEL.buiging[0] || blok.BEL.buiging[1] || pendel ? 43288 : 43281));
         if (KRSTL_Zoek_Uc_Waarschuwing(blok.nuc, blok.UC, 18, 1, 10) ||
             KRSTL_Zoek_Uc_Waarschuwing(blok.nuc, blok.UC, 40, 1, 10))
             r->status = 71;

@@ -440,10 +440,12 @@ KRVALIDATE StaalWillekeurigeStaaf_ValidatieBelasting[kSwsBelastingRijen + 1] = {
     {SWS_AFSTAND_UIT, "0", "1", "Afstand F-last uit 't vlak", -1},
     {1271, "-100000", "100000", "Normaalkracht permanent", -1},
     {1272, "-100000", "100000", "Normaalkracht veranderlijk", -1},
-    {1273, "-100000", "100000", "Aanpelende belastingpermanent in 't vlak", -1},
-    {1274, "-100000", "100000", "Aanpelende belastingpermanent uit 't vlak", -1},
-    {1275, "-100000", "100000", "Aanpelende belastingveranderlijk in 't vlak", -1},
-    {1276, "-100000", "100000", "Aanpelende belastingveranderlijk uit 't vlak", -1},
+    // The leaning loads are added to the member's own compression, compression negative: a
+    // positive one lowered that total and changed nothing, so it is refused (at most 0).
+    {1273, "-100000", "0", "Aanpelende belastingpermanent in 't vlak", -1},
+    {1274, "-100000", "0", "Aanpelende belastingpermanent uit 't vlak", -1},
+    {1275, "-100000", "0", "Aanpelende belastingveranderlijk in 't vlak", -1},
+    {1276, "-100000", "0", "Aanpelende belastingveranderlijk uit 't vlak", -1},
     {1277, "-100000", "100000", "Moment links permanent in 't vlak", -1},
     {1278, "-100000", "100000", "Moment links permanent uit 't vlak", -1},
     {1279, "-100000", "100000", "Moment links veranderlijk in 't vlak", -1},

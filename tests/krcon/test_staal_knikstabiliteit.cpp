@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "KrConApp.h"
 #include "KrGlobalArray.h"
@@ -129,6 +130,44 @@ TEST_F(KnikstabiliteitTest, AnInteractionBeyondAnnexBShowsTheFlexuralBucklingChe
     Bereken(r);
     EXPECT_NEAR(r.ucStabiliteitZ, 2.004, 2.004 * 0.005);
     EXPECT_EQ(r.ucMaatgevend, 0.0f) << "no check above the buckling line governs (the mark 999 did)";
+}
+
+// A sway column that stabilises leaning columns: HE 200 A S235 (published: A = 5383 mm2, I_y =
+// 3692 cm4, W_pl,y = 429.5 cm3), 4 m, sway buckling length 8 m about y, braced 4 m about z, its
+// own 200 kN and a total leaning load of 600 kN (the leaning columns carry twice its own), no
+// moments. Worked by hand, gamma_M1 = 1.0:
+//   N_cr,y = pi^2 x 210000 x 36.92e6 / 8000^2 = 1195.6 kN, N_Rk = 1265.0 kN, lambda_y = 1.0286,
+//   curve b: chi_y = 0.5790, N_Ed / (chi_y N_Rk) = 200 / 732.4 = 0.2731
+//   e0 = alpha (lambda_y - 0.2) M_Rk / N_Rk = 0.34 x 0.8286 x 429.5e3 / 5383 = 22.48 mm (5.3.2(11),
+//   (5.9) with gamma_M1 = 1.0), n = N_cr,y / N_lean = 1195.6 / 600 = 1.9927, n / (n - 1) = 2.0073,
+//   M = 2.0073 x 600 x 0.02248 = 27.07 kNm
+//   (6.61): C_my = 0.9 (sway), k_yy = 0.9 (1 + 0.8 x 0.2731) = 1.0966: 0.2731 + 1.0966 x 27.07 /
+//   100.93 = 0.2731 + 0.2941 = 0.5672
+//   (6.62): lambda_z = 0.8550, curve c: chi_z = 0.6277, 200 / 794.1 = 0.2519; C_mLT = 0.6 (psi 0),
+//   k_zy = 1 - 0.1 x 0.8550 / (0.6 - 0.25) x 0.2519 = 0.9385: 0.2519 + 0.9385 x 0.2682 = 0.5036
+// Without a leaning load beyond its own force (the total equal to N) only (6.46) remains: 0.2731
+// and 0.2519. Before, the leaning load was dropped when the column carried no moment.
+TEST_F(KnikstabiliteitTest, ALeaningLoadBendsAColumnWithoutMoments) {
+    struct Geval {
+        float aanpendelend, uc, ucZ;
+        const char* artikel;
+    };
+    const Geval gevallen[] = {
+        {-600.0f, 0.5672f, 0.5036f, "Art. 6.3.3"},
+        {-200.0f, 0.2731f, 0.2519f, "Art. 6.3.1: knik"},
+    };
+    for (const Geval& g : gevallen) {
+        STR_STAAL_KNIKSTABILITEIT r = Record("HE200A");
+        r.knikOngeschoord = 8.0f;
+        r.normaalkracht = -200.0f;
+        r.aanpendelend = g.aanpendelend;
+        Bereken(r);
+        EXPECT_EQ(r.status, 0) << g.aanpendelend;
+        EXPECT_NEAR(r.ucStabiliteit, g.uc, g.uc * 0.005) << g.aanpendelend;
+        EXPECT_NEAR(r.ucStabiliteitZ, g.ucZ, g.ucZ * 0.005) << g.aanpendelend;
+        EXPECT_EQ(std::string(r.artikel, strnlen(r.artikel, 24)).rfind(g.artikel, 0), 0u)
+            << std::string(r.artikel, strnlen(r.artikel, 24));
+    }
 }
 
 TEST_F(KnikstabiliteitTest, StatusesOfTheColumn) {

@@ -72,6 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
         Geval{SWS_BELASTING_SJABLOON, kBel, kSwsBelastingRijen, SWS_TOEL_EIND, "1e-4", true},
         Geval{SWS_BELASTING_SJABLOON, kBel, kSwsBelastingRijen, SWS_ZEEG, "100001", false},
         Geval{SWS_BELASTING_SJABLOON, kBel, kSwsBelastingRijen, 1285, "-100000", true},
+        // the leaning loads, added to the member's compression (compression negative): at most 0
+        Geval{SWS_BELASTING_SJABLOON, kBel, kSwsBelastingRijen, 1273, "1", false},
+        Geval{SWS_BELASTING_SJABLOON, kBel, kSwsBelastingRijen, 1276, "0.01", false},
+        Geval{SWS_BELASTING_SJABLOON, kBel, kSwsBelastingRijen, 1275, "0", true},
+        Geval{SWS_BELASTING_SJABLOON, kBel, kSwsBelastingRijen, 1274, "-100000", true},
         Geval{SWS_BELASTING_SJABLOON, kBel, kSwsBelastingRijen, SWS_AFSTAND_IN, "-0.01", false}));
 
 TEST(PaginaTabellen, TheLoadTableIsClosedByAnEmptyRowAndNamesItsControlsOnce) {

@@ -942,7 +942,8 @@ void UitvoerStaal_VergrotingsRegels(CKrgPagina* p, const STR_KRACHTEN* KR, const
     for (int a = eerste; a <= laatste; ++a) {
         if (!telt[a] || KR->lk_keuze[a] == 3) continue;
         c[0][a] = Kort(Fmt(t(o + 34), KR->aanp_bel[a] / 1000.0), 47);
-        c[1][a] = Kort(Fmt(t(o + 37), RES->e_ster[a] / 1000.0), 47);
+        // e* is held in mm (M_Rd / N_Rd in Nmm / N): printed as it is, not divided by 1000.
+        c[1][a] = Kort(Fmt(t(o + 37), static_cast<double>(RES->e_ster[a])), 47);
         c[2][a] = Kort(Fmt(t(o + 28), UitvoerStaal_Vergroting(RES->n[a])), 47);
         rij[0] = rij[1] = rij[2] = true;
     }

@@ -131,15 +131,28 @@ KR_CAPI void EN3_P11_6_3_3_Tabel_6_7(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, 
     });
 }
 
+namespace {
+
+// The total leaning load of the axis more compressive than the member's own compression. Compared
+// in double: in float 1e-4 vanishes beside a force of some kN, so a member without leaning load
+// (the total equal to its own compression) took a leaning moment.
+bool AanpendelendOpAs(const STR_KRACHTEN* KR, float ncsd, int32_t as) {
+    const double Nc = std::max(-static_cast<double>(ncsd), 0.0);
+    return Nc + 1e-4 <= -static_cast<double>(KR->aanp_bel[as - 1]);
+}
+
+}  // namespace
+
+bool KRSTL_IsAanpendelendeBelasting(const STR_KRACHTEN* KR, float ncsd) {
+    return KR && (AanpendelendOpAs(KR, ncsd, AS_Y) || AanpendelendOpAs(KR, ncsd, AS_Z));
+}
+
 float KRSTL_MomentUitAanpBel(const STR_PROFIEL_GEG* PG, const STR_PROFIEL_GEG* PG4, const STR_MATERIAAL_GEG* MG,
                              const STR_INVOER_GEG* IG, const STR_KRACHTEN* KR, float ncsd, int32_t as, float* e0,
                              float* n) {
     if (!KR || (as != AS_Y && as != AS_Z)) return 0.0f;
     const float N_lean = KR->aanp_bel[as - 1];
-    const float Nc = std::max(-ncsd, 0.0f);
-    // Compared in double: in float 1e-4 vanishes beside a force of some kN, so a member without
-    // leaning load (the total equal to its own compression) took a leaning moment.
-    if (static_cast<double>(Nc) + 1e-4 > -static_cast<double>(N_lean)) return 0.0f;
+    if (!AanpendelendOpAs(KR, ncsd, as)) return 0.0f;
     auto* pg = const_cast<STR_PROFIEL_GEG*>(PG);
     auto* pg4 = const_cast<STR_PROFIEL_GEG*>(PG4);
     auto* mg = const_cast<STR_MATERIAAL_GEG*>(MG);

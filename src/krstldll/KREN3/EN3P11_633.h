@@ -23,6 +23,10 @@ KR_CAPI float KRSTL_BepMomentDeelUitAanpBel(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG
                                             STR_INVOER_GEG* IG, STR_KRACHTEN* KR, STR_RESULTATEN* RES,
                                             int32_t as);
 
+// Whether the leaning load of an axis is more compressive than the member's own compression ncsd
+// (negative in compression): a total equal to it is no further leaning load.
+bool KRSTL_IsAanpendelendeBelasting(const STR_KRACHTEN* KR, float ncsd);
+
 // The same for a compressive force ncsd (negative in compression) given by the caller; e0 and n
 // go to the outputs when given.
 float KRSTL_MomentUitAanpBel(const STR_PROFIEL_GEG* PG, const STR_PROFIEL_GEG* PG4, const STR_MATERIAAL_GEG* MG,

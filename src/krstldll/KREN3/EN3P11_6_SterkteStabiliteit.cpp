@@ -228,7 +228,10 @@ void EN3_P11_6_Fundamenteel_SterkteEnStabiliteitsToetsing(const STR_STL_ALGEMEEN
     const bool buiging = BEL->buiging[0] || BEL->buiging[1];
     const bool A = buiging && BEL->knik;
     const bool B = BEL->buiging[0] && BEL->buiging[1] && !BEL->trek;
-    if (Raat(profielType) || Geintegreerd(profielType) || (!A && !B)) return;
+    // A leaning load beyond the member's own compression bends a member without moments of its
+    // own: its moment n/(n - 1) N e0 enters (6.61) and (6.62) all the same.
+    const bool pendel = BEL->knik && KRSTL_IsAanpendelendeBelasting(KR, RES->ncsd);
+    if (Raat(profielType) || Geintegreerd(profielType) || (!A && !B && !pendel)) return;
     if (KRSTL_NGrensWaarde(PG[P].a) > std::fabs(RES->ncsd)) {
         EN3_P11_6_3_1_1_Toets(SA, PG, PG4, MG, IG, KR, BEL, RES, nuc, UC);
         KRSTL_ControleTorsieStabEnTorsieKnikStab(SA, PG, PG4, MG, IG, KR, RES, UC, nuc);
