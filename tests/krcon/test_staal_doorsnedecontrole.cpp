@@ -216,6 +216,18 @@ TEST_F(DoorsnedeControleTest, EachPointTakesTheClassOfItsOwnForces) {
     }
 }
 
+TEST_F(DoorsnedeControleTest, AClass4SectionOnItsEffectiveSectionReportsTheYieldStrength) {
+    // IPE 600 S355 under N -4000 kN at both points: class 4 by its web (c/t 42.83 > 42 eps 34.17),
+    // checked on A_eff = 14505.6 mm2 at f_y: Nc,Rd = 5149.5 kN. The report's governing stress is
+    // f_y = 355, not the stress up to which the web stays class 3 (5.5.2(9)), which no check takes.
+    STR_STAAL_DOORSNEDECONTROLE in = Record("IPE600", 0, 0, 0, 0, -4000, -4000);
+    in.fyd = 355.0f;
+    Berekend b(in);
+    EXPECT_EQ(b.r.maatgevendeKlasse, 4);
+    EXPECT_NEAR(b.r.ucNormaalkracht[0], 4000.0 / 5149.5, 0.003);
+    EXPECT_FLOAT_EQ(b.r.maatgevendeSpanning, 355.0f);
+}
+
 TEST_F(DoorsnedeControleTest, EqualForcesAtBothPointsGiveEqualColumns) {
     Berekend b(Record("HEA200", 40, 40, 60, 60, -150, -150));
     const STR_STAAL_DOORSNEDECONTROLE& r = b.r;
