@@ -22,6 +22,19 @@ using R = STR_BETON_BALKONPLAAT;
 // The verdict's naming of an edge beam whose bars lie closer than 8.2(2) allows.
 constexpr unsigned TXT_AFSTAND_BALUSTRADE = 62293, TXT_AFSTAND_GEVEL = 62294;
 
+// The verdict's naming of the governing check.
+enum : unsigned {
+    TXT_PLAAT_TRANSPORT = 62230,
+    TXT_PLAAT_BUIGING = 62231,
+    TXT_PLAAT_SCHEUR = 62232,
+    TXT_PLAAT_DOORBUIGING = 62233,
+    TXT_PLAAT_BIJKOMEND = 62234,
+    TXT_BALUSTRADE_BUIGING = 62235,
+    TXT_BALUSTRADE_SCHEUR = 62236,
+    TXT_GEVEL_BUIGING = 62237,
+    TXT_GEVEL_SCHEUR = 62238
+};
+
 // A beam's clear bar spacing as a unity check: its minimum over the spacing (a spacing of 0 or
 // less fails outright); nothing when it holds.
 void Afstand(BetonHostStrookUc& u, const float a[2]) {
@@ -36,15 +49,31 @@ double Waarde(const BetonHostStrookUc& u) {
 
 // The unity check of the report's blocks: the slab's bending, crack width and deflection, the
 // two edge beams' bending, crack widths and clear bar spacing.
-double Uc(const STR_BALKON_RESULTATEN& res) {
+// Each named for the verdict by its part and check.
+BetonHostStrookUc Toetsen(const STR_BALKON_RESULTATEN& res) {
     BetonHostStrookUc u;
-    for (const STR_STROOK_WAPENING* w : {&res.Transport, &res.Eindfase, &res.Balustrade, &res.Gevel}) u.Buiging(*w);
-    for (const STR_STROOK_SCHEUR* s : {&res.EindfaseScheur, &res.BalustradeScheur, &res.GevelScheur}) u.Scheur(*s);
-    u.Doorbuiging(res.Doorbuiging);
+    u.Deel(TXT_PLAAT_TRANSPORT);
+    u.Buiging(res.Transport);
+    u.Deel(TXT_PLAAT_BUIGING);
+    u.Buiging(res.Eindfase);
+    u.Deel(TXT_BALUSTRADE_BUIGING);
+    u.Buiging(res.Balustrade);
+    u.Deel(TXT_GEVEL_BUIGING);
+    u.Buiging(res.Gevel);
+    u.Deel(TXT_PLAAT_SCHEUR);
+    u.Scheur(res.EindfaseScheur);
+    u.Deel(TXT_BALUSTRADE_SCHEUR);
+    u.Scheur(res.BalustradeScheur);
+    u.Deel(TXT_GEVEL_SCHEUR);
+    u.Scheur(res.GevelScheur);
+    u.Doorbuiging(res.Doorbuiging, TXT_PLAAT_DOORBUIGING, TXT_PLAAT_BIJKOMEND);
+    u.Deel(0);  // a spacing that falls short is named by the verdict's own reason
     Afstand(u, res.BalustradeAfstand);
     Afstand(u, res.GevelAfstand);
-    return Waarde(u);
+    return u;
 }
+
+double Uc(const STR_BALKON_RESULTATEN& res) { return Waarde(Toetsen(res)); }
 
 // The spacing's own unity check of a beam (0 when it holds).
 double AfstandUc(const float a[2]) {
@@ -109,6 +138,10 @@ ModuleDefinitie Definitie() {
             return Invoer_Tekst(TXT_AFSTAND_GEVEL, static_cast<double>(res.GevelAfstand[0]),
                                 static_cast<double>(res.GevelAfstand[1]));
         return "";
+    };
+    d.oordeelPlaats = [](const void* p) -> std::string {
+        const unsigned t = Toetsen(*BalkonResultaten(static_cast<const R*>(p))).Maatgevend();
+        return t ? Invoer_Tekst(t) : std::string();
     };
     return d;
 }

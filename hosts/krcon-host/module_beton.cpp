@@ -99,25 +99,34 @@ constexpr double kFaalt = 999.0;
 constexpr double kEps52 = 2.220446049250313e-16;
 }  // namespace
 
+void BetonHostStrookUc::Neem(double uc) {
+    if (uc > uc_) {
+        uc_ = uc;
+        maatgevend_ = deel_;
+    }
+}
+
 void BetonHostStrookUc::Verhouding(double actie, double grens) {
     const double a = std::fabs(actie);
-    uc_ = std::max(uc_, grens > kEps52 ? a / grens : a > kEps52 ? kFaalt : 0.0);
+    Neem(grens > kEps52 ? a / grens : a > kEps52 ? kFaalt : 0.0);
 }
 
 void BetonHostStrookUc::Buiging(const STR_STROOK_WAPENING& w) {
     // A step that fails on its areas shows their ratio; one that fails without it (no solution) fails.
-    if (w.Melding != 0 && !(w.Nodig > w.Aanwezig)) uc_ = std::max(uc_, kFaalt);
+    if (w.Melding != 0 && !(w.Nodig > w.Aanwezig)) Neem(kFaalt);
     Verhouding(w.Nodig, w.Aanwezig);
 }
 
 void BetonHostStrookUc::Scheur(const STR_STROOK_SCHEUR& s) {
-    if (s.Melding == 13) uc_ = std::max(uc_, kFaalt);
+    if (s.Melding == 13) Neem(kFaalt);
     Verhouding(s.Resultaat[0], s.Resultaat[1]);  // wk over wmax
 }
 
-void BetonHostStrookUc::Doorbuiging(const double d[4]) {
-    if (!(std::fabs(d[0]) > kEps52) || !(std::fabs(d[2]) > kEps52)) uc_ = std::max(uc_, kFaalt);
+void BetonHostStrookUc::Doorbuiging(const double d[4], unsigned eind, unsigned bijkomend) {
+    deel_ = eind;
+    if (!(std::fabs(d[0]) > kEps52) || !(std::fabs(d[2]) > kEps52)) Neem(kFaalt);
     Verhouding(d[0], d[1]);
+    deel_ = bijkomend;
     Verhouding(d[2], d[3]);
 }
 

@@ -53,13 +53,20 @@ class BetonHostStrookUc {
 public:
     void Buiging(const STR_STROOK_WAPENING& w);
     void Scheur(const STR_STROOK_SCHEUR& s);
-    void Doorbuiging(const double d[4]);
+    // The final and the additional deflection, each under the text that names it.
+    void Doorbuiging(const double d[4], unsigned eind, unsigned bijkomend);
     void Verhouding(double actie, double grens);
+    // The text that names the checks given next (a part and its check), for the verdict.
+    void Deel(unsigned tekst) { deel_ = tekst; }
     // 1 with the unity check (the host's oordeel answer).
     int Uitkomst(float* uc) const;
+    // The text of the governing check (0: none set).
+    unsigned Maatgevend() const { return maatgevend_; }
 
 private:
     double uc_ = 0.0;
+    unsigned deel_ = 0, maatgevend_ = 0;
+    void Neem(double uc);
 };
 // The key whose value switches on a field of the beam pages (buiging, dwarskracht, torsie): the
 // further dimensions by the section shape, the cover to the main bars by the face's layer mode 1,

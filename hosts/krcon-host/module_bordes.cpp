@@ -3,10 +3,13 @@
 // geometry, materials and loads pages, Krkonb9_Getdata and Krkonb9_Uitvoer.
 #include <cstddef>
 #include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "BetonBordes.h"
 #include "BetonConversie.h"
+#include "invoer.h"
 #include "module_beton.h"
 #include "module_job.h"
 #include "plat_krbet.h"
@@ -39,6 +42,48 @@ void BeginRecord(void* p) {
     std::memcpy(r->Belasting, belasting, sizeof belasting);
 }
 
+// The verdict's naming of the governing check.
+enum : unsigned {
+    TXT_BORDES_TRANSPORT = 62239,
+    TXT_BORDES_BUIGING = 62240,
+    TXT_BORDES_SCHEUR = 62241,
+    TXT_STROOK_BUIGING = 62242,
+    TXT_STROOK_SCHEUR = 62243,
+    TXT_STROOK_DOORBUIGING = 62244,
+    TXT_STROOK_BIJKOMEND = 62245,
+    TXT_TRAP_TRANSPORT = 62246,
+    TXT_TRAP_BUIGING = 62247,
+    TXT_TRAP_SCHEUR = 62248,
+    TXT_TRAP_DOORBUIGING = 62249,
+    TXT_TRAP_BIJKOMEND = 62250,
+    TXT_NEUS_BUIGING = 62251,
+    TXT_NEUS_SCHUIF = 62252
+};
+
+// The report's blocks: landing, strip and flight (bending, crack width, deflection) and the nose
+// (bending and the shear stress against the concrete's), each named for the verdict.
+BetonHostStrookUc Toetsen(const STR_BORDES_RESULTATEN& res) {
+    BetonHostStrookUc u;
+    const std::pair<unsigned, const STR_STROOK_WAPENING*> buiging[] = {
+        {TXT_BORDES_TRANSPORT, &res.Transport}, {TXT_BORDES_BUIGING, &res.Eindfase},     {TXT_STROOK_BUIGING, &res.Strook},
+        {TXT_TRAP_TRANSPORT, &res.TrapTransport}, {TXT_TRAP_BUIGING, &res.TrapEindfase}, {TXT_NEUS_BUIGING, &res.Neus}};
+    for (const auto& [t, w] : buiging) {
+        u.Deel(t);
+        u.Buiging(*w);
+    }
+    const std::pair<unsigned, const STR_STROOK_SCHEUR*> scheur[] = {
+        {TXT_BORDES_SCHEUR, &res.EindfaseScheur}, {TXT_STROOK_SCHEUR, &res.StrookScheur}, {TXT_TRAP_SCHEUR, &res.TrapScheur}};
+    for (const auto& [t, s] : scheur) {
+        u.Deel(t);
+        u.Scheur(*s);
+    }
+    u.Doorbuiging(res.StrookDoorbuiging, TXT_STROOK_DOORBUIGING, TXT_STROOK_BIJKOMEND);
+    u.Doorbuiging(res.TrapDoorbuiging, TXT_TRAP_DOORBUIGING, TXT_TRAP_BIJKOMEND);
+    u.Deel(TXT_NEUS_SCHUIF);
+    u.Verhouding(res.NeusTau, res.NeusTauBeton);
+    return u;
+}
+
 std::vector<ModuleVeld> Velden() {
     std::vector<ModuleVeld> v;
     BetonHost_PaginaVelden(v, BETON_BORDES);
@@ -57,19 +102,11 @@ ModuleDefinitie Definitie() {
     // The check and the calculation through their exports' own types.
     d.controleAanroep = &ModuleRoep<int32_t (*)(R*)>::Controle;
     d.rekenAanroep = &ModuleRoep<int32_t (*)(CKrgPagina*, HINSTANCE, const char*, R*)>::Reken;
-    // The verdict of the report's blocks: landing, strip and flight (bending, crack width,
-    // deflection) and the nose (bending and the shear stress against the concrete's).
-    d.oordeel = [](const void* p, float* uc) {
-        const STR_BORDES_RESULTATEN& res = *BordesResultaten(static_cast<const R*>(p));
-        BetonHostStrookUc u;
-        for (const STR_STROOK_WAPENING* w :
-             {&res.Transport, &res.Eindfase, &res.Strook, &res.TrapTransport, &res.TrapEindfase, &res.Neus})
-            u.Buiging(*w);
-        for (const STR_STROOK_SCHEUR* s : {&res.EindfaseScheur, &res.StrookScheur, &res.TrapScheur}) u.Scheur(*s);
-        u.Doorbuiging(res.StrookDoorbuiging);
-        u.Doorbuiging(res.TrapDoorbuiging);
-        u.Verhouding(res.NeusTau, res.NeusTauBeton);
-        return u.Uitkomst(uc);
+    // The verdict of the report's blocks and the check that governs it.
+    d.oordeel = [](const void* p, float* uc) { return Toetsen(*BordesResultaten(static_cast<const R*>(p))).Uitkomst(uc); };
+    d.oordeelPlaats = [](const void* p) -> std::string {
+        const unsigned t = Toetsen(*BordesResultaten(static_cast<const R*>(p))).Maatgevend();
+        return t ? Invoer_Tekst(t) : std::string();
     };
     return d;
 }

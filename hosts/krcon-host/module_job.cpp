@@ -1130,6 +1130,9 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
         }
         if (o.soort == RapportOordeel::VoldoetNiet && module->oordeelReden)
             if (const std::string wat = module->oordeelReden(record.data()); !wat.empty()) o.plaats = wat;
+        if ((o.soort == RapportOordeel::Voldoet || o.soort == RapportOordeel::VoldoetNiet) && o.plaats.empty() &&
+            module->oordeelPlaats)
+            o.plaats = module->oordeelPlaats(record.data());
         // The record is the caller's to discard: the lists its calculation made go with the report.
         if (module->vrijRecord) module->vrijRecord(record.data());
     }

@@ -96,6 +96,9 @@ struct ModuleDefinitie {
     // What fails, for the verdict of a part that does not satisfy (CP1252, empty: the unity check
     // says it), from the record after the calculation; null: the unity check alone.
     std::string (*oordeelReden)(const void* record) = nullptr;
+    // Which check governs a unity check that passes or fails, where `oordeelReden` names nothing
+    // (CP1252, empty: not named); null: the unity check alone.
+    std::string (*oordeelPlaats)(const void* record) = nullptr;
     // Why the part is not checked when `oordeel` gives 0 after a calculation that ran (CP1252);
     // null: the report's first error, or that the module did not calculate.
     std::string (*nietGetoetst)(const void* record) = nullptr;

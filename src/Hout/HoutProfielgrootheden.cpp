@@ -224,7 +224,8 @@ void DialoogProc(HWND p, UINT bericht, WPARAM wParam, LPARAM lParam) {
 
 // ---- the calculation ----------------------------------------------------------------------------
 
-constexpr double kGrens = 1.004999;
+// Satisfied up to 1.000, as the verdict holds it (a design up to 1.005 would fail its own verdict).
+constexpr double kGrens = 1.0;
 
 void Tekst(R* r, int blok, int b, int h) {
     std::snprintf(r->Doorsnede, sizeof r->Doorsnede, blok == 0 ? "GESCHAAFD %dx%d" : "ONGESCHAAFD %dx%d", b, h);
@@ -493,14 +494,17 @@ void HoutBepalingProfielgrootheden_PrintResultaten(CKrgPagina* p, const R* r, co
         const double spanning = u->Spanning, uc = u->SpanningUC, toel = D(r->ToelSpanning);
         const int32_t pos = u->MomentPositie;
         const bool vet = uc > kGrens;
+        // The unity checks to three decimals, and a value over its limit with ">": the verdict reads
+        // the largest printed one, which at two decimals passed 1.004 as 1.00 beside "6.71 <= 6.70".
+        const char* teken = T(vet ? 51 : 40);
         if (pos == 1 || pos == 3 || pos == 5 || pos == 7)
-            Hout_Printf(p, vet, "%s %s%s%7.2f %s %7.2f %s %7.2f %16d%s", T(33), T(36), T(37), spanning, T(40), toel,
+            Hout_Printf(p, vet, "%s %s%s%7.2f %s %7.2f %s %7.3f %16d%s", T(33), T(36), T(37), spanning, teken, toel,
                         T(38), uc, (pos + 1) / 2, T(45));
         else if (pos == 2 || pos == 4 || pos == 6)
-            Hout_Printf(p, vet, "%s %s%s%7.2f %s %7.2f %s %7.2f %16d", T(33), T(36), T(37), spanning, T(40), toel,
+            Hout_Printf(p, vet, "%s %s%s%7.2f %s %7.2f %s %7.3f %16d", T(33), T(36), T(37), spanning, teken, toel,
                         T(38), uc, pos / 2);
         else
-            Hout_Printf(p, vet, "%s %s%s%7.2f %s %7.2f %s %7.2f %s", T(33), T(36), T(37), spanning, T(40), toel,
+            Hout_Printf(p, vet, "%s %s%s%7.2f %s %7.2f %s %7.3f %s", T(33), T(36), T(37), spanning, teken, toel,
                         T(38), uc, T(46));
         const struct {
             int t1, t2;
@@ -513,8 +517,8 @@ void HoutBepalingProfielgrootheden_PrintResultaten(CKrgPagina* p, const R* r, co
             {44, 42, u->EindDoorbuiging[1], u->EindToelaatbaar[1], u->EindUC[1], u->EindVeld[1]},
         };
         for (const auto& g : regels)
-            Hout_Printf(p, g.uc > kGrens, "%s %s%s%7.2f %s %7.2f %s %7.2f %16d", T(g.t1), T(g.t2), T(37), g.w, T(40),
-                        g.toel, T(39), g.uc, g.veld);
+            Hout_Printf(p, g.uc > kGrens, "%s %s%s%7.2f %s %7.2f %s %7.3f %16d", T(g.t1), T(g.t2), T(37), g.w,
+                        T(g.uc > kGrens ? 51 : 40), g.toel, T(39), g.uc, g.veld);
         // The instantaneous deflection of the characteristic combination, which the final and the
         // additional deflection are built on (no limit of its own).
         U kopie{};

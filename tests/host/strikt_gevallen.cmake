@@ -131,8 +131,8 @@ endforeach()
 
 # name | exit code | job and arguments | the verdict line
 set(kr_voorbeelden
-  "balkon|0|module balkon ${kr_ex}/balkon.txt|Oordeel: maatgevende unity check 0\\.977: voldoet"
-  "bordes|0|module bordes ${kr_ex}/bordes.txt|Oordeel: maatgevende unity check 0\\.977: voldoet"
+  "balkon|0|module balkon ${kr_ex}/balkon.txt|Oordeel: maatgevende unity check 0\\.977, buiging van de plaat in de transportfase: voldoet"
+  "bordes|0|module bordes ${kr_ex}/bordes.txt|Oordeel: maatgevende unity check 0\\.977, buiging van het bordes in de transportfase: voldoet"
   "buiging|0|module buiging ${kr_ex}/buiging.txt|Oordeel: maatgevende unity check 0\\.878: voldoet"
   "buigingontwerp|0|module buigingontwerp ${kr_ex}/buigingontwerp.txt|Oordeel: dit onderdeel bevat geen toetsing"
   "doorsnedecontrole|0|module doorsnedecontrole ${kr_ex}/doorsnedecontrole.txt|Oordeel: maatgevende unity check 0\\.677: voldoet"
@@ -151,7 +151,7 @@ set(kr_voorbeelden
   "houtbalklaag|0|module houtbalklaag ${kr_ex}/houtbalklaag.txt|Oordeel: maatgevende unity check 0\\.939: voldoet"
   "houtgording|0|module houtgording ${kr_ex}/houtgording.txt|Oordeel: maatgevende unity check 0\\.627: voldoet"
   "houtmaximalebelasting|0|module houtmaximalebelasting ${kr_ex}/houtmaximalebelasting.txt|Oordeel: dit onderdeel bevat geen toetsing"
-  "houtprofielgrootheden|0|module houtprofielgrootheden ${kr_ex}/houtprofielgrootheden.txt|Oordeel: maatgevende unity check 0\\.750: voldoet"
+  "houtprofielgrootheden|0|module houtprofielgrootheden ${kr_ex}/houtprofielgrootheden.txt|Oordeel: maatgevende unity check 0\\.745: voldoet"
   "houtprofielkeuze|0|module houtprofielkeuze ${kr_ex}/houtprofielkeuze.txt|Oordeel: voldoet \\(zoals het rapport van het onderdeel het zegt[;] het noemt de host geen unity check\\)"
   "houtwillekeurigestaaf_kolom|0|module houtwillekeurigestaaf ${kr_ex}/houtwillekeurigestaaf_kolom.txt|Oordeel: maatgevende unity check 0\\.942: voldoet"
   "houtwillekeurigestaaf_kolomligger|0|module houtwillekeurigestaaf ${kr_ex}/houtwillekeurigestaaf_kolomligger.txt|Oordeel: maatgevende unity check 0\\.983: voldoet"
