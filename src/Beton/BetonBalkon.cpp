@@ -82,12 +82,15 @@ int32_t BalkonBerekenen(STR_BETON_BALKONPLAAT* r) {
     const std::string T3 = BetonTekst(r->WapeningGevel), T4 = BetonTekst(r->WapeningTransport);
     const double c0 = r->Dekking[0], c1 = r->Dekking[1];
     const double L8 = -L * L / 8.0;
-    // The crack check's cover pair and minimum-cover pair of the bottom face.
-    const auto scheur = [&](Deel& d, double M, double hoofd, STR_STROOK_SCHEUR* blok) {
-        const double dekking[2] = {c1, c1 + (buitenlaag ? hoofd : static_cast<double>(r->DiameterVerdeelWapening))};
+    // The crack check's cover pair and minimum-cover pair of the bottom face. c of (7.11) is the
+    // cover to the main bars at the level d takes: cover + distribution bar with the main bars
+    // inside (the second layer's cover), the cover typed with them outside (one layer).
+    // Main bars outside: c is the cover, not cover + main bar (the distribution bars' cover).
+    const auto scheur = [&](Deel& d, double M, STR_STROOK_SCHEUR* blok) {
         const double a = BetonGetal(r, 1176), bb = BetonGetal(r, 1324);
-        const double waarde[2] = {buitenlaag ? bb : a, buitenlaag ? a : bb};
-        StrookScheur(d.drsn, M, milieu, dekking, waarde, 2, blok, meld);
+        const double dekking[2] = {c1, buitenlaag ? 0.0 : c1 + static_cast<double>(r->DiameterVerdeelWapening)};
+        const double waarde[2] = {buitenlaag ? bb : a, buitenlaag ? 0.0 : bb};
+        StrookScheur(d.drsn, M, milieu, dekking, waarde, buitenlaag ? 1 : 2, blok, meld);
     };
     const auto niveaus = [&](Deel& d, double hoogte, double phiBoven, double phiOnder) {
         KRBET_Set_Drsn_Pos_LangsWapening(d.drsn, -c0 - offset - phiBoven / 2.0, c1 - hoogte + offset + phiOnder / 2.0);
@@ -118,7 +121,7 @@ int32_t BalkonBerekenen(STR_BETON_BALKONPLAAT* r) {
         res.Eindfase.Aanwezig = c.As;
         StrookWapening(d.drsn, M, d.m.staal.get(), &res.Eindfase, meld);
         const double Ms = std::min((q + g) * L8, g * L8 - P * L / 4.0);
-        scheur(d, Ms, StrookGrootsteDiameter(c), &res.EindfaseScheur);
+        scheur(d, Ms, &res.EindfaseScheur);
     }
     // 5. Deflection over the slab width with the bars of the slab, the beams and the transport.
     {
@@ -180,6 +183,11 @@ int32_t BalkonBerekenen(STR_BETON_BALKONPLAAT* r) {
         const int32_t voor = meld->Melding.get() ? meld->nAantal : 0;
         if (!d.Bouw(kruip, meld)) return 1;
         StrookAfstand(meld, voor, bal ? res.BalustradeAfstand : res.GevelAfstand);
+        // The beam section lays its bars at the cover + half their own diameter, outside the
+        // distribution bars; d, sigma_s and c of (7.11) take them at one level, as the slab does.
+        // Edge beam bars at the largest bar's centre, behind the distribution bars with laag 0.
+        niveaus(d, hb, 0.0, StrookGrootsteDiameter(c));
+        d.StavenOpCheckNiveau();
         const double qe = w * q / 1000.0;
         const double ge = SG * hb * w / 1e6 + w * extra / 1000.0 + (bal ? lBal : lGev);
         const double Mp = bal ? p * 1000.0 * L / 4.0 - (p / 2.0) * 500.0 * 500.0 : 0.0;
@@ -193,7 +201,7 @@ int32_t BalkonBerekenen(STR_BETON_BALKONPLAAT* r) {
         STR_STROOK_WAPENING& wap = bal ? res.Balustrade : res.Gevel;
         wap.Aanwezig = c.As;
         StrookWapening(d.drsn, M, d.m.staal.get(), &wap, meld);
-        scheur(d, Ms, StrookGrootsteDiameter(c), bal ? &res.BalustradeScheur : &res.GevelScheur);
+        scheur(d, Ms, bal ? &res.BalustradeScheur : &res.GevelScheur);
     }
     return 1;
 }

@@ -77,11 +77,14 @@ int32_t BordesBerekenen(STR_BETON_BORDESPLAAT* r) {
     const auto niveaus = [&](StrookDeel& d, double hoogte, double phi) {
         KRBET_Set_Drsn_Pos_LangsWapening(d.drsn, -c - offset - phi / 2.0, c - hoogte + offset + phi / 2.0);
     };
-    const auto scheur = [&](StrookDeel& d, double M, double hoofd, STR_STROOK_SCHEUR* blok) {
-        const double dekking[2] = {c, c + (buitenlaag ? hoofd : static_cast<double>(r->DiameterVerdeelWapening))};
+    // c of (7.11) is the cover to the main bars at the level d takes: cover + distribution bar
+    // with the main bars inside, the cover typed with them outside (one layer).
+    // Main bars outside: c is the cover, not cover + main bar (the distribution bars' cover).
+    const auto scheur = [&](StrookDeel& d, double M, STR_STROOK_SCHEUR* blok) {
+        const double dekking[2] = {c, buitenlaag ? 0.0 : c + static_cast<double>(r->DiameterVerdeelWapening)};
         const double a = BetonGetal(r, 688), b = BetonGetal(r, 836);
-        const double waarde[2] = {buitenlaag ? b : a, buitenlaag ? a : b};
-        StrookScheur(d.drsn, M, milieu, dekking, waarde, 2, blok, meld);
+        const double waarde[2] = {buitenlaag ? b : a, buitenlaag ? 0.0 : b};
+        StrookScheur(d.drsn, M, milieu, dekking, waarde, buitenlaag ? 1 : 2, blok, meld);
     };
     // The ultimate and serviceability moments of a span Ls with g, q, P and P2 (step 2).
     const auto ugt = [&](double g, double qq, double Ls, double Pp, double P2p) {
@@ -96,7 +99,7 @@ int32_t BordesBerekenen(STR_BETON_BORDESPLAAT* r) {
         return std::min((qq + g) * L8, g * L8 - Pp * Ls / 4.0);
     };
     const auto deel = [&](double hoogte, double breedte, int32_t element, const std::string& tekst,
-                          STR_STROOK_WAPENING* wap, double M, double* hoofd) -> StrookDeel* {
+                          STR_STROOK_WAPENING* wap, double M) -> StrookDeel* {
         auto* d = new StrookDeel(mat, hoogte, breedte, element);
         const WapComb cb = StrookStaven(tekst, breedte);
         d->Staaf(1, tekst, StrookGrootsteDiameter(cb));
@@ -105,7 +108,6 @@ int32_t BordesBerekenen(STR_BETON_BORDESPLAAT* r) {
             return nullptr;
         }
         niveaus(*d, hoogte, StrookGrootsteDiameter(cb));
-        if (hoofd) *hoofd = StrookGrootsteDiameter(cb);
         wap->Aanwezig = cb.As;
         StrookWapening(d->drsn, M, d->m.staal.get(), wap, meld);
         return d;
@@ -115,17 +117,16 @@ int32_t BordesBerekenen(STR_BETON_BORDESPLAAT* r) {
     {
         const double M = (trans + g0) * std::max(g1, g2) * (-1.0 / 8.0) * std::pow(0.75 * L, 2.0);
         std::unique_ptr<StrookDeel> d(
-            deel(tBordes, 1000.0, 1, BetonTekst(r->WapeningTransport), &res.Transport, M, nullptr));
+            deel(tBordes, 1000.0, 1, BetonTekst(r->WapeningTransport), &res.Transport, M));
         if (!d) return 0;
     }
     // 2. Landing, final stage.
     const double g = extra + g0;
     {
-        double hoofd = 0;
         std::unique_ptr<StrookDeel> d(
-            deel(tBordes, 1000.0, 1, BetonTekst(r->WapeningEindfase), &res.Eindfase, ugt(g, q, L, P, P2), &hoofd));
+            deel(tBordes, 1000.0, 1, BetonTekst(r->WapeningEindfase), &res.Eindfase, ugt(g, q, L, P, P2)));
         if (!d) return 1;
-        scheur(*d, bgt(g, q, L, P), hoofd, &res.EindfaseScheur);
+        scheur(*d, bgt(g, q, L, P), &res.EindfaseScheur);
     }
     // 3. The strip beam with the flight's loads on its end zones: half the flight's permanent load
     // per plan area, its extra permanent load and, on stringers, their own weight (two stringers
@@ -142,9 +143,8 @@ int32_t BordesBerekenen(STR_BETON_BORDESPLAAT* r) {
                                         (qb * gQ2 + gb * g2) * L8 - Mz(qf * gQ2 + gf * g2),
                                         gb * g1 * L8 - P * gQ1 * psi * L / 4.0 - Mz(gf * g1),
                                         gb * g2 * L8 - P * gQ2 * L / 4.0 - Mz(gf * g2)});
-        double hoofd = 0;
         const std::string tekst = BetonTekst(r->WapeningEindfase) + " + " + BetonTekst(r->WapeningStrook);
-        std::unique_ptr<StrookDeel> d(deel(tBordes, wb, 0, tekst, &res.Strook, M, &hoofd));
+        std::unique_ptr<StrookDeel> d(deel(tBordes, wb, 0, tekst, &res.Strook, M));
         if (!d) return 1;
         // The strip is a beam section: its bars were laid at cover + half their diameter, outside
         // the distribution bars (d 167 and 170 mm for 4x16 and 10-150 on 200 mm), where the check
@@ -152,7 +152,7 @@ int32_t BordesBerekenen(STR_BETON_BORDESPLAAT* r) {
         // and the deflection take that level too.
         d->StavenOpCheckNiveau();
         const double Ms = std::min((qb + gb) * L8 - Mz(qf + gf), gb * L8 - P * L / 4.0 - Mz(gf));
-        scheur(*d, Ms, hoofd, &res.StrookScheur);
+        scheur(*d, Ms, &res.StrookScheur);
         double tabel[10][3];
         const double lasten[3][2] = {{qb + gb, qf + gf}, {gb, gf}, {StrookQuasiBlijvend(psi) * qb + gb, StrookQuasiBlijvend(psi) * qf + gf}};
         for (int i = 0; i < 10; ++i) {
@@ -175,19 +175,18 @@ int32_t BordesBerekenen(STR_BETON_BORDESPLAAT* r) {
                          std::pow(0.75 * Ltrap, 2.0);
         std::unique_ptr<StrookDeel> d(deel(hoogte, breedte, plaatTrap ? 1 : 0,
                                            BetonTekst(plaatTrap ? r->WapeningTrapTransport : r->WapeningBoomBoven),
-                                           &res.TrapTransport, M, nullptr));
+                                           &res.TrapTransport, M));
         if (!d) return 1;
     }
     {
-        double hoofd = 0;
         std::unique_ptr<StrookDeel> d(deel(hoogte, breedte, plaatTrap ? 1 : 0,
                                            BetonTekst(plaatTrap ? r->WapeningTrapEindfase : r->WapeningBoomOnder),
-                                           &res.TrapEindfase, ugt(gt, qt, Lh, P, P2), &hoofd));
+                                           &res.TrapEindfase, ugt(gt, qt, Lh, P, P2)));
         if (!d) return 1;
         // A stringer is a beam section as the strip is: its crack width and deflection at its
         // check's level.
         d->StavenOpCheckNiveau();
-        scheur(*d, bgt(gt, qt, Lh, P), hoofd, &res.TrapScheur);
+        scheur(*d, bgt(gt, qt, Lh, P), &res.TrapScheur);
         double tabel[10][3];
         for (int i = 0; i < 10; ++i) {
             const double x = StrookTabelPunt(i, Ltrap), v = x * x - Ltrap * x;
@@ -208,7 +207,7 @@ int32_t BordesBerekenen(STR_BETON_BORDESPLAAT* r) {
     {
         const double w = buitenlaag ? 500.0 : 1000.0;
         double M = (neusD - 10.0) * V * BORDES_NEUSFACTOR;
-        std::unique_ptr<StrookDeel> d(deel(neusH, w, 1, BetonTekst(r->WapeningNeus), &res.Neus, M, nullptr));
+        std::unique_ptr<StrookDeel> d(deel(neusH, w, 1, BetonTekst(r->WapeningNeus), &res.Neus, M));
         if (!d) return 1;
         M /= BORDES_NEUSFACTOR;
         double tau = 0, tauC = 0, uit = 0;

@@ -8,6 +8,7 @@
 #include "BetonModules.h"
 #include "plat_krlib.h"
 #include <algorithm>
+#include <vector>
 
 int32_t StrookWapening(BETONDRSN* drsn, double M, KRBET_MATERIAAL* staal, STR_STROOK_WAPENING* blok,
                        KRBET_MELDINGEN* meldingen) {
@@ -34,10 +35,40 @@ int32_t StrookWapening(BETONDRSN* drsn, double M, KRBET_MATERIAAL* staal, STR_ST
     return ok;
 }
 
+double StrookGelijkwaardigeDiameter(const BETONDRSN* drsn, double M) {
+    if (!drsn) return 0.0;
+    const int32_t zijde = M >= 0.0 ? WAP_ZIJDE_0 : WAP_ZIJDE_1;
+    const LANGSWAPENING* b = drsn->LangsWapening;
+    // n phi^2 and n phi of each bar group as A and A / phi (A = n pi phi^2 / 4).
+    double som2 = 0.0, som1 = 0.0;
+    for (int32_t i = 0; b && i < drsn->nLangsWapening; ++i) {
+        const double diam = b[i].diam, A = b[i].A * (b[i].dFactorOppervlak > 0.0 ? b[i].dFactorOppervlak : 1.0);
+        if (b[i].eZijde != zijde || !(A > 0.0) || !(diam > 0.0)) continue;
+        som2 += A;
+        som1 += A / diam;
+    }
+    return som1 > 0.0 ? som2 / som1 : 0.0;
+}
+
 int32_t StrookScheur(BETONDRSN* drsn, double M, int32_t milieu, const double dekking[2], const double waarde[2],
                      int32_t soort, STR_STROOK_SCHEUR* blok, KRBET_MELDINGEN* meldingen) {
     int32_t type = 0;
     if (!blok || !KRBET_Bepaal_Scheurtype(&type)) return 0;
+    // (7.11) takes phi_eq of (7.12) where the tension bars are of mixed diameters, not the
+    // largest bar: the crack rule reads each bar's diameter, so the tension face's bars take
+    // phi_eq for the call and their own diameters back after it.
+    const double phiEq = StrookGelijkwaardigeDiameter(drsn, M);
+    const int32_t trekZijde = M >= 0.0 ? WAP_ZIJDE_0 : WAP_ZIJDE_1;
+    std::vector<double> eigen;
+    LANGSWAPENING* staven = drsn ? static_cast<LANGSWAPENING*>(drsn->LangsWapening) : nullptr;
+    for (int32_t i = 0; phiEq > 0.0 && staven && i < drsn->nLangsWapening; ++i) {
+        const double diam = staven[i].diam;  // a packed member: read by value
+        eigen.push_back(diam);
+        if (staven[i].eZijde == trekZijde) staven[i].diam = phiEq;
+    }
+    const auto herstel = [&] {
+        for (size_t i = 0; i < eigen.size(); ++i) staven[i].diam = eigen[i];
+    };
     double r[7] = {};
     int32_t code = 0, ok = 0;
     if (type == 1)
@@ -46,6 +77,7 @@ int32_t StrookScheur(BETONDRSN* drsn, double M, int32_t milieu, const double dek
     else
         ok = KRBET_Scheur_Onvolledig(drsn, milieu, dekking, waarde, soort, 0.0, M, 1, 0, 999999.0, 999999.0, 999999.0,
                                      1, &r[0], &r[1], &r[2], &r[3], &r[4], &code);
+    herstel();
     if (!ok) return 0;
     blok->Type = type;
     blok->M = BetonMega(M);

@@ -37,7 +37,11 @@ static_assert(offsetof(STR_STROOK_SCHEUR, Overig) == 48 && offsetof(STR_STROOK_S
 // The result of the reinforcement rule (0 = failure).
 int32_t StrookWapening(BETONDRSN* drsn, double M, KRBET_MATERIAAL* staal, STR_STROOK_WAPENING* blok,
                        KRBET_MELDINGEN* meldingen);
-// 0 when the crack type cannot be read or the rule fails, else the rule's result.
+// The equivalent diameter (7.12) of the bars on the face M puts in tension,
+// sum n phi^2 / sum n phi (0 without bars there).
+double StrookGelijkwaardigeDiameter(const BETONDRSN* drsn, double M);
+// 0 when the crack type cannot be read or the rule fails, else the rule's result; sr,max (7.11)
+// with phi_eq (7.12) of the tension bars.
 int32_t StrookScheur(BETONDRSN* drsn, double M, int32_t milieu, const double dekking[2], const double waarde[2],
                      int32_t soort, STR_STROOK_SCHEUR* blok, KRBET_MELDINGEN* meldingen);
 // The two deflections of a moment table (n points of M1, M2, M3) over the span L.

@@ -207,9 +207,8 @@ void Beton_PrintTorsie(CKrgPagina* p, HINSTANCE tekst, Str_Beton_Torsiewap* r, c
                 // The strut interaction the verdict takes.
                 krg_Printf(p, TorsieTekst(TXT_TORSIE_INTERACTIE_MAX).c_str(), D(k.Waarde[8]));
                 // A designed solid rectangle: the concrete's own resistances and (6.31), which
-                // spares the shear and torsion links when it holds.
-                if (!controle && !plaat && g.DoorsnedeVorm == 0 && std::fabs(k.TV[0]) > 0.0 && k.Waarde[2] > 0.0 &&
-                    k.Waarde[4] > 0.0)
+                // spares the shear and torsion links when it holds; with TEd = 0 too (the shear's share alone).
+                if (!controle && !plaat && g.DoorsnedeVorm == 0 && k.Waarde[2] > 0.0 && k.Waarde[4] > 0.0)
                     krg_Printf(p, TorsieTekst(TXT_TORSIE_631).c_str(), D(k.Waarde[4]), D(k.Waarde[2]),
                                std::fabs(k.TV[0]) / k.Waarde[4] + std::fabs(k.TV[1]) / k.Waarde[2]);
                 if (k.Code != 142) {

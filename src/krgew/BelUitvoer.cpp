@@ -81,6 +81,62 @@ private:
 
 std::string Getal(const char* formaat, double w) { return CQnTmpStr(formaat, w).GetString().str(); }
 
+bool Letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool NaamTeken(char c) { return Letter(c) || (c >= '0' && c <= '9') || c == '_'; }
+bool Cijfer(char c) { return c >= '0' && c <= '9'; }
+
+// The filled-in form with a negative value in parentheses where its minus would read as an
+// operator: after an operator or a function name, and before ^ (-a^2 with a = -2.5 reads
+// -(-2.5)^2, not --2.5^2). The filled-in text copies the formula but for its names, each written
+// as it stands or as a number text (an optional minus, digits, a point and digits, % for a
+// percentage), so both are walked together; where they part (a text cut at its length) the
+// rest is kept as it is.
+std::string MetHaakjes(const std::string& f, const std::string& in) {
+    std::string uit;
+    size_t i = 0, k = 0;
+    auto vorige = [&]() {
+        size_t n = uit.size();
+        while (n > 0 && uit[n - 1] == ' ') --n;
+        return n == 0 ? '\0' : uit[n - 1];
+    };
+    while (i < f.size() && k < in.size()) {
+        if (!Letter(f[i])) {
+            if (f[i] != in[k]) break;
+            uit += in[k++];
+            ++i;
+            continue;
+        }
+        size_t j = i;
+        while (j < f.size() && NaamTeken(f[j])) ++j;
+        const size_t lengte = j - i;
+        if (in.compare(k, lengte, f, i, lengte) == 0) {
+            uit.append(in, k, lengte);
+            i = j, k += lengte;
+            continue;
+        }
+        size_t e = k;
+        if (e < in.size() && in[e] == '-') ++e;
+        const size_t cijfers = e;
+        while (e < in.size() && Cijfer(in[e])) ++e;
+        if (e == cijfers) break;
+        if (e + 1 < in.size() && in[e] == '.' && Cijfer(in[e + 1])) {
+            ++e;
+            while (e < in.size() && Cijfer(in[e])) ++e;
+        }
+        // The mark of a percentage, unless the formula itself goes on with a % the text repeats.
+        if (e < in.size() && in[e] == '%' && (j >= f.size() || f[j] != '%' || (e + 1 < in.size() && in[e + 1] == '%')))
+            ++e;
+        const std::string getal = in.substr(k, e - k);
+        size_t na = j;
+        while (na < f.size() && f[na] == ' ') ++na;
+        const char voor = vorige();
+        const bool haakjes = getal[0] == '-' && ((voor != '\0' && voor != '(') || (na < f.size() && f[na] == '^'));
+        uit += haakjes ? "(" + getal + ")" : getal;
+        i = j, k = e;
+    }
+    return uit + in.substr(k);
+}
+
 void Rapport::ProjectLasten() {
     const BEL_INDEXGEG* index = BelElementen<BEL_INDEXGEG>(r_->Index);
     for (int i = 0; index && i < r_->Index.n; ++i) {
@@ -119,14 +175,19 @@ int Rapport::VariabeleRegel(const char* naam, const char* omschrijving, const ch
     const bool onbekend = (status & 4) || (status & 32);
     std::string getoond = formule, tweede;
     if (status & 0x10000) {
-        tweede = ingevuld;
-        if (std::strlen(formule) + std::strlen(ingevuld) < 27 && !onbekend) {
-            getoond = CQnTmpStr("%s = %s", formule, ingevuld).GetString().str();
+        tweede = MetHaakjes(formule, ingevuld);
+        if (std::strlen(formule) + tweede.size() < 27 && !onbekend) {
+            getoond = CQnTmpStr("%s = %s", formule, tweede.c_str()).GetString().str();
             tweede.clear();
         }
     }
     if (status & 0xFFFF) Attribuut(T(15));
-    const std::string w = std::fabs(waarde) > 1e-4 ? Getal("%6.2f", waarde) : std::string();
+    // A formula that evaluates to 0 shows its 0 (an empty column read as no value); a value that
+    // rounds to zero shows no minus. A row that could not be evaluated keeps the column empty.
+    const bool uitgerekend = formule[0] && !(status & 0xFFFF);
+    const std::string w = uitgerekend || std::fabs(waarde) > 1e-4
+                              ? Getal("%6.2f", std::fabs(waarde) < 0.005 ? 0.0 : waarde)
+                              : std::string();
     krg_Printf(p_, T(12), std::string(naam), std::string(omschrijving), getoond, w, std::string(eenheid));
     if (status & 0xFFFF) AttribuutUit();
     if (!tweede.empty()) krg_Printf(p_, T(13), std::string(onbekend ? T(18) : ""), tweede);

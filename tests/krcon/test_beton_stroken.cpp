@@ -276,4 +276,57 @@ TEST_F(Platen, BalkonNuttigeHoogteEnMinimumwapening) {
     }
 }
 
+// A balustrade beam 400 x 200 in C30/37 (Ecm 32837, fctm 2.8965, Ec,eff = Ecm/3.7) under its own
+// weight 25 x 0.4 x 0.2 = 2.0 and a line load of 10 kN/m on 4000: Mkar = 12 x 4^2/8 = 24.0 kNm on
+// its 3x16 with the slab's 10-200 over its width (one Ø10), cover 30, all bars at the largest
+// bar's centre as the bending check takes them. (7.11) takes c, the cover to these bars, and
+// (7.12) phi_eq = (10^2 + 3 x 16^2)/(10 + 3 x 16) = 14.97 mm:
+// - main bars outside (laag 1): d = 400 - 30 - 8 = 362, x = 171.2, sigma_s = 115.45, hc,ef =
+//   (400 - 171.2)/3 = 76.26, rho = 0.04469, sr,max = 3.4 x 30 + 0.17 x 14.97/0.04469 = 158.9 (c 30
+//   + 16 = 46 with the largest bar: 217.3), (7.9) (115.45 - 0.4 x 2.8965/0.04469 (1 + 6.091 x
+//   0.04469))/2e5 = 4.124e-4 above 0.6 sigma_s/Es = 3.46e-4; wk = 0.0655 (before: 0.0896);
+// - main bars inside the distribution bars of 8 (laag 0): d = 400 - 30 - 8 - 8 = 354, c = 38,
+//   x = 168.7, sigma_s = 118.23, hc,ef 77.09, rho = 0.04421, sr,max = 129.2 + 57.5 = 186.7,
+//   4.249e-4, wk = 0.0793.
+TEST_F(Platen, BalkonRandbalkScheurwijdteDekkingEnGelijkwaardigeDiameter) {
+    const struct {
+        int32_t laag;
+        double d, sigma, srmax, eps, wk;
+    } gevallen[] = {{1, 362.0, 115.45, 158.92, 4.1236e-4, 0.06553}, {0, 354.0, 118.23, 186.74, 4.2485e-4, 0.07934}};
+    for (const auto& g : gevallen) {
+        auto r = Balkon({{200.0, 1500.0, 400.0, 0.0, 4000.0, 200.0, 0.0}, 30.0, 2.7, MIL_XC3, "10-200", "3x16",
+                         "8-200", {0.0, 0.0, 10.0, 0.0, 0.0, 1.35, 1.2, 1.5, 0.0, 0.25, 0.0, 1.5}});
+        r->LaagHoofdwapening = g.laag;
+        ASSERT_EQ(BalkonBerekenen(r.get()), 1);
+        const STR_STROOK_SCHEUR& s = BalkonResultaten(r.get())->BalustradeScheur;
+        EXPECT_NEAR(BalkonResultaten(r.get())->Balustrade.D, g.d, 1e-3) << g.laag;
+        EXPECT_NEAR(s.M, -24.0, 1e-4) << g.laag;
+        EXPECT_NEAR(s.Overig[1], g.sigma, 0.002 * g.sigma) << g.laag;
+        EXPECT_NEAR(s.Overig[0], g.srmax, 0.002 * g.srmax) << g.laag;
+        EXPECT_NEAR(s.Volledig[1], g.eps, 0.002 * g.eps) << g.laag;
+        EXPECT_NEAR(s.Resultaat[0], g.wk, 0.003 * g.wk) << g.laag;
+        KRBET_FreeMeldingen(&BalkonResultaten(r.get())->Meldingen);
+    }
+}
+
+// The strip beam of hb22_bordes_strook_gescheurd.txt: 400 wide in a landing of 200 on 3200, the
+// flights' 1600 on both end zones (going 260, rise 175, span 3400), Mkar 32.56 kNm on 10-150 over 400
+// (2.667 Ø10, 209 mm2) with 4x16 (804) at d = 200 - 25 - 8 - 8 = 159: x = 89.25, sigma_s = 248.5,
+// hc,ef = (200 - 89.25)/3 = 36.92, rho = 0.06865, eps_sm - eps_cm = 1.1229e-3; phi_eq (7.12) =
+// (2.667 x 10^2 + 4 x 16^2)/(2.667 x 10 + 4 x 16) = 14.24 mm, sr,max = 3.4 x 33 + 0.17 x
+// 14.24/0.06865 = 147.45 (Ø16: 151.8), wk = 0.1656 mm (Ø16: 0.1705).
+TEST_F(Platen, BordesStrookGelijkwaardigeDiameter) {
+    auto r = Bordes(200.0, 3200.0, "10-150", 4.0);
+    r->Geometrie[0] = 260.0, r->Geometrie[3] = 1600.0, r->Geometrie[11] = 175.0, r->Geometrie[12] = 3400.0;
+    Tekst(r->WapeningStrook, "4x16");
+    ASSERT_EQ(BordesBerekenen(r.get()), 1);
+    const STR_STROOK_SCHEUR& s = BordesResultaten(r.get())->StrookScheur;
+    EXPECT_NEAR(s.M, -32.56, 0.01);
+    EXPECT_NEAR(s.Overig[1], 248.5, 0.3);
+    EXPECT_NEAR(s.Overig[0], 147.45, 0.3);
+    EXPECT_NEAR(s.Volledig[1], 1.1229e-3, 0.003e-3);
+    EXPECT_NEAR(s.Resultaat[0], 0.1656, 0.0004);
+    KRBET_FreeMeldingen(&BordesResultaten(r.get())->Meldingen);
+}
+
 }  // namespace

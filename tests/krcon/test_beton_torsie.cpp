@@ -296,4 +296,38 @@ TEST_F(Torsie, RapportToontDeInteractieVanHetOordeel) {
     EXPECT_NE(t.find("TEd/TRd,max + VEd/VRd,max = 0.165 (art. 6.3.2 (6.29))"), std::string::npos) << t;
 }
 
+// A designed solid rectangle prints (6.31) with TEd = 0 as well, the shear's share alone: the 400 x
+// 400 beam above, VEd 40: t_ef = max(A/u = 100, 2 x 48) = 100, A_k = 300 x 300 = 90000, fctd =
+// 0.7 x 0.3 x 30^(2/3)/1.5 = 1.3517: TRd,c = 2 x 90000 x 100 x 1.3517 = 24.33 kNm; d = 352, k =
+// 1 + sqrt(200/352) = 1.7538, rho = 942.5/(400 x 352) = 0.006694: VRd,c = 0.12 x 1.7538 x
+// (100 x 0.006694 x 30)^(1/3) x 400 x 352 = 80.54 kN (v_min 0.445 does not govern); 0/24.33 +
+// 40/80.54 = 0.497.
+TEST_F(Torsie, OntwerpZonderTorsieToontDeSomVan631) {
+    auto r = Balk(400.0, "3x20");
+    for (int f = 2; f < 4; ++f) r->WapeningGegevens.Zijden[f].Dekking = 30.0;
+    r->Beugels.BerekeningsType = 0;
+    r->TorsieWaarden[2] = 0.0;
+    r->TorsieWaarden[3] = 40.0;
+    Werk werk;
+    ASSERT_EQ(TorsieBerekenen(r.get(), werk.drsn), 1);
+    CKrgPagina p;
+    krg_StartRapport(&p, "");
+    Beton_PrintTorsie(&p, TextLib(), r.get(), werk.drsn);
+    std::string t;
+    for (const KrgPaginaActie& a : p.acties)
+        if (a.soort == KrgPaginaActie::Regel) t += a.tekst + "\n";
+    EXPECT_NE(t.find("TRd,c = 24.3 kNm, VRd,c = 80.5 kN: TEd/TRd,c + VEd/VRd,c = 0.497"), std::string::npos) << t;
+    // Prescribed stirrups are checked with the resistances they give: no (6.31) line.
+    r->Beugels.BerekeningsType = 1;
+    Werk controle;
+    ASSERT_EQ(TorsieBerekenen(r.get(), controle.drsn), 1);
+    CKrgPagina q;
+    krg_StartRapport(&q, "");
+    Beton_PrintTorsie(&q, TextLib(), r.get(), werk.drsn);
+    std::string u;
+    for (const KrgPaginaActie& a : q.acties)
+        if (a.soort == KrgPaginaActie::Regel) u += a.tekst + "\n";
+    EXPECT_EQ(u.find("TEd/TRd,c + VEd/VRd,c"), std::string::npos) << u;
+}
+
 }  // namespace

@@ -622,7 +622,7 @@ TEST_F(Hout, ProfielgroothedenC24HandBerekening) {
     EXPECT_EQ(r.Iy, 29584581.75f);
     const std::string t = Regels(p);
     EXPECT_NE(t.find("GESCHAAFD 71x171"), std::string::npos) << t;
-    EXPECT_NE(t.find("0.63"), std::string::npos) << t;
+    EXPECT_NE(t.find("0.627"), std::string::npos) << t;  // 0.6274 to three decimals
 }
 
 // Two spans of 4.0 m, 71 x 196 (W 454.6e3, I 44.55e6), g 0.5 and q 1.5 kN/m on each span, kdef 0.6,

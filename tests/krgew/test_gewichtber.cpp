@@ -708,6 +708,90 @@ TEST_F(GewichtRapport, AFilledInFormulaOnOneOrTwoLines) {
     }
 }
 
+// A negative value filled in stands in parentheses where its minus would read as an operator or
+// under the power: after an operator or a function name, and before ^; at the start of the
+// formula or after "(" (not before ^) it reads as it is. The filled-in forms are those the
+// fill-in writes (names replaced by their number texts, all else copied).
+TEST_F(GewichtRapport, ANegativeValueFilledInKeepsItsMinusApart) {
+    const struct {
+        const char* formule;
+        const char* ingevuld;
+        const char* getoond;
+    } gevallen[] = {
+        {"-a^2", "--2.5^2", "-a^2 = -(-2.5)^2"},      // a = -2.5: -(6.25), not +2.5^2
+        {"a^2", "-2.5^2", "a^2 = (-2.5)^2"},
+        {"a ^ 2", "-2.5 ^ 2", "a ^ 2 = (-2.5) ^ 2"},
+        {"3-a", "3--2.5", "3-a = 3-(-2.5)"},
+        {"b*a", "2*-2.5", "b*a = 2*(-2.5)"},
+        {"a*3", "-2.5*3", "a*3 = -2.5*3"},
+        {"b*(a+1)", "2*(-2.5+1)", "b*(a+1) = 2*(-2.5+1)"},
+        {"sin a", "sin -30", "sin a = sin (-30)"},     // a = -30
+        {"b - p", "2 - -20%", "b - p = 2 - (-20%)"},   // p = -20 %
+        {"a - p", "-2.5 - 20%", "a - p = -2.5 - 20%"},
+        {"q-c", "q-c", "q-c = q-c"},                   // names not filled in stay
+        {"2*c_1-a", "2*-1.5--2.5", "2*c_1-a = 2*(-1.5)-(-2.5)"},
+    };
+    for (const auto& c : gevallen) {
+        CBelvar m;
+        const int g = m.AddVarGroep("V");
+        tagBEL_VAR v{};
+        BelZetTekst(v.Naam, "x");
+        BelZetTekst(v.Formule, c.formule);
+        BelZetTekst(v.Ingevuld, c.ingevuld);
+        v.Status = FRM_STATUS_NAMES_LOOKED_UP;
+        v.Waarde = 1.0;
+        m.GetVarGroep(g).Variabelen.push_back(v);
+        const BEL_TREE_ELEMENT e{1, 8, 0, 0, 0, 0};
+        ASSERT_TRUE(m.SchrijfRecord(&r_));
+        ASSERT_TRUE(BelSchrijfBoom(&r_, &e, 1));
+        pagina_.Wis();
+        krg_StartRapport(&pagina_, "");
+        KRGEW_Uitvoer(&pagina_, nullptr, KRLIB_GetTxtLib(), "N", "T", &r_);
+        EXPECT_TRUE(Bevat(std::string("x\t\t") + c.getoond + "\t  1.00\t")) << c.formule;
+    }
+}
+
+// A row whose formula gives 0 prints 0 in the row's format ("%6.2f"), also when its value lies
+// so close to 0 that the format rounds it away (no "-0.00"); a row that could not be evaluated
+// (division by zero: value 0) keeps its value column empty.
+TEST_F(GewichtRapport, ARowOfZeroPrintsItsZero) {
+    const struct {
+        const char* formule;
+        const char* ingevuld;
+        double waarde;
+        int32_t status;
+        const char* regel;
+    } gevallen[] = {
+        {"0", "", 0.0, 0, "q\tNul\t0\t  0.00\tkN/m"},
+        {"0*Q1", "0*0.1039", 0.0, FRM_STATUS_NAMES_LOOKED_UP, "q\tNul\t0*Q1 = 0*0.1039\t  0.00\tkN/m"},
+        {"1-1.003", "", -0.003, 0, "q\tNul\t1-1.003\t  0.00\tkN/m"},
+        {"1.00004-1", "", 0.00004, 0, "q\tNul\t1.00004-1\t  0.00\tkN/m"},
+        {"1/0", "", 0.0, FRM_CODE_DIVISION_BY_ZERO, "q\tNul\t1/0\t\tkN/m"},
+    };
+    for (const auto& c : gevallen) {
+        CBelvar m;
+        const int l = m.AddRekenLast("q");
+        BEL_LAST& last = m.GetRekenLast(l).Last;
+        last.Type = 1;
+        last.Aantal = 1;
+        BelZetTekst(last.Regels[0].Omschrijving, "Nul");
+        BelZetTekst(last.Regels[0].Formule, c.formule);
+        BelZetTekst(last.Regels[0].Ingevuld, c.ingevuld);
+        last.Regels[0].Waarde = c.waarde;
+        last.Regels[0].Status = c.status;
+        last.Totaal = c.waarde;
+        ASSERT_TRUE(m.SchrijfRecord(&r_));
+        const BEL_TREE_ELEMENT e{1, 9, 0, 0, 0, 0};
+        ASSERT_TRUE(BelSchrijfBoom(&r_, &e, 1));
+        pagina_.Wis();
+        krg_StartRapport(&pagina_, "");
+        KRGEW_Uitvoer(&pagina_, nullptr, KRLIB_GetTxtLib(), "N", "T", &r_);
+        std::string alles;
+        for (const auto& r : Regels()) alles += r + "\n";
+        EXPECT_TRUE(Bevat(c.regel)) << c.formule << " " << c.waarde << "\n" << alles;
+    }
+}
+
 TEST_F(GewichtRapport, LoadsWithTheirHeadingsAndTotals) {
     CBelvar m;
     for (int k = 0; k < 2; ++k) {
