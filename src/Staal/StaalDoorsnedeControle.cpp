@@ -264,7 +264,8 @@ void StaalDoorsnedeControle_Bereken(STR_STAAL_DOORSNEDECONTROLE& r) {
     for (int j = 0; j < blok.IG.nDrsn && blok.IG.DG.get(); ++j) {
         const STR_DOORSN_STAALSTAAF& d = blok.IG.DG.get()[j];
         r.maatgevendeKlasse = std::max(r.maatgevendeKlasse, d.ePG_Klasse);
-        r.maatgevendeSpanning = std::min(r.maatgevendeSpanning, d.ePG_Klasse == 4 ? d.fMG_sigma_plooi : d.fMG_fyd);
+        // On its effective section a class-4 section is checked at f_y, not at its plate-buckling stress.
+        r.maatgevendeSpanning = std::min(r.maatgevendeSpanning, StaalStaaf_Toetsspanning(blok, d));
     }
     // 9.
     StaalStaaf_Vrijgeven(blok);

@@ -237,7 +237,8 @@ void StaalKnikstabiliteit_Bereken(STR_STAAL_KNIKSTABILITEIT* r) {
     const STR_DOORSN_STAALSTAAF* dg = blok.IG.DG;
     for (int s = 0; dg && s < blok.IG.nDrsn; ++s) {
         r->klasseMaatgevend = std::max(r->klasseMaatgevend, dg[s].ePG_Klasse);
-        r->fydMaatgevend = std::min(r->fydMaatgevend, dg[s].ePG_Klasse == 4 ? dg[s].fMG_sigma_plooi : dg[s].fMG_fyd);
+        // On its effective section a class-4 section is checked at f_y, not at its plate-buckling stress.
+        r->fydMaatgevend = std::min(r->fydMaatgevend, StaalStaaf_Toetsspanning(blok, dg[s]));
     }
     StaalStaaf_Vrijgeven(blok);
 }

@@ -486,6 +486,11 @@ void StaalStaaf_Toets(STR_STAAL& blok) {
                              &blok.nuc, &blok.UC);
 }
 
+float StaalStaaf_Toetsspanning(const STR_STAAL& blok, const STR_DOORSN_STAALSTAAF& d) {
+    const bool effectief = blok.PG && blok.PG4 && 0.999f * blok.PG[0].a > blok.PG4[0].a;
+    return d.ePG_Klasse == 4 && !effectief ? d.fMG_sigma_plooi : d.fMG_fyd;
+}
+
 void StaalStaaf_Vrijgeven(STR_STAAL& blok) {
     KRSTL_Free_Sg(&blok.IG.SG);
     KRSTL_Free_Dg(&blok.IG.DG);

@@ -76,6 +76,9 @@ float StaalStaaf_NcrBuigTorsie(const STR_PROFIEL_GEG& P, const STR_MATERIAAL_GEG
 bool StaalStaaf_TorsieNietGetoetst(int32_t melding);
 // Frees SG, DG, KR_D, BEL_D, UC, PG, PG4 and MG; each pointer becomes null.
 void StaalStaaf_Vrijgeven(STR_STAAL& blok);
+// The stress section d is checked at, for the report: f_yd, and for a class-4 section without its
+// effective section (A_eff of the block's first profile not below 0.999 A) its plate-buckling stress.
+float StaalStaaf_Toetsspanning(const STR_STAAL& blok, const STR_DOORSN_STAALSTAAF& d);
 // The moments of the lateral-torsional buckling parts (called by the set-up).
 void StaalStaaf_VulKipMomenten(STR_STAAL& blok, STR_PROFIEL_GEG* pg, STR_INVOER_GEG* ig,
                                STR_STAALKRACHTEN_PER_DRSN* krd, STR_KRACHTEN* kr);

@@ -27,6 +27,7 @@
 #include "StaalKipsteunSpacing.h"
 #include "StaalProfielVerwijzing.h"
 #include "StaalRekSelectie.h"
+#include "StaalStaaf.h"
 #include "StaalToetsInstellingenSoort.h"
 #include "StaalWillekeurigeStaaf.h"
 #include "StaalWillekeurigeStaafPaginas.h"
@@ -248,7 +249,8 @@ void ResultaatNaarAanroeper(StaalWillekeurigeStaafAanroeper* a) {
     for (int i = 0; R->IG.DG && i < R->IG.nDrsn; ++i) {
         const STR_DOORSN_STAALSTAAF& d = R->IG.DG[i];
         a->mtgKlasse = std::max<int32_t>(a->mtgKlasse, d.ePG_Klasse);
-        const float f = d.ePG_Klasse == 4 ? d.fMG_sigma_plooi : d.fMG_fyd;
+        // On its effective section a class-4 section is checked at f_y, not at its plate-buckling stress.
+        const float f = StaalStaaf_Toetsspanning(*R, d);
         if (f > 0.0f) a->mtgSpanning = std::min(a->mtgSpanning, f);
     }
 }

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -182,6 +183,49 @@ TEST_F(DoorsnedeControleTest, UnityChecksOfAnIpe300AgainstTheHandComputation) {
     f.belastingFactor = 1.5f;
     Berekend bf(f);
     EXPECT_NEAR(bf.r.ucBuiging[0], 150.0 / 147.67, 0.006);
+}
+
+TEST_F(DoorsnedeControleTest, EachPointTakesTheClassOfItsOwnForces) {
+    // IPE 600 S355 (EN 10365: h 600, b 220, tw 12, tf 19, r 24): A = 8360 + 6744 + 0.8584 x 576 =
+    // 15598.4 mm2, Wpl,y 3512e3, Wel,y 3069e3 mm3; eps = 0.8136. Point 1, the largest bending
+    // stress, is in bending alone: web c/t = 514 / 12 = 42.83 < 72 eps, class 1,
+    // Mpl,Rd = 3512e3 x 355 = 1246.8 kNm. Point 2 keeps the class of its own forces.
+    struct Geval {
+        float M1, N2, M2;
+        double uc2;
+        const char* waarom;
+    };
+    const Geval gevallen[] = {
+        // N alone: the web in uniform compression, c/t 42.83 > 42 eps 34.17, class 4;
+        // lambda_p = 42.83 / (28.4 eps 2) = 0.9269, rho = (0.9269 - 0.22) / 0.9269^2 = 0.8228
+        // (EN 1993-1-5 4.4 (4.2)), Aeff = 15598.4 - 0.1772 x 514 x 12 = 14505.6, Nc,Rd = 5149.5 kN.
+        {500.0f, -5300.0f, 0.0f, 5300.0 / 5149.5, "class 4 by its compression, not class 1"},
+        // N 1500 with M 500: alpha = 0.5 + 1.5e6 / (2 x 514 x 12 x 355) = 0.843, class-2 limit
+        // 456 eps / (13 alpha - 1) = 37.3 < 42.83; class 3 (psi > -1: 42 eps / (0.67 + 0.33 psi) > 56):
+        // (6.42) 1500 / 5537.4 + 500 / (3069e3 x 355) = 0.2709 + 0.4589.
+        {900.0f, -1500.0f, 500.0f, 1500.0 / 5537.4 + 500.0 / 1089.5, "class 3 by its N and M, not class 1"},
+    };
+    for (const Geval& g : gevallen) {
+        STR_STAAL_DOORSNEDECONTROLE in = Record("IPE600", g.M1, g.M2, 0, 0, 0, g.N2);
+        in.fyd = 355.0f;
+        Berekend b(in);
+        const STR_STAAL_DOORSNEDECONTROLE& r = b.r;
+        EXPECT_NEAR(r.ucBuiging[0], g.M1 / 1246.8, 0.004) << g.waarom;
+        const float uc2 = std::max({r.ucNormaalkracht[1], r.ucBuiging[1], r.ucInteractie[1]});
+        EXPECT_NEAR(uc2, g.uc2, 0.004 * g.uc2) << g.waarom;
+    }
+}
+
+TEST_F(DoorsnedeControleTest, AClass4SectionOnItsEffectiveSectionReportsTheYieldStrength) {
+    // IPE 600 S355 under N -4000 kN at both points: class 4 by its web (c/t 42.83 > 42 eps 34.17),
+    // checked on A_eff = 14505.6 mm2 at f_y: Nc,Rd = 5149.5 kN. The report's governing stress is
+    // f_y = 355, not the stress up to which the web stays class 3 (5.5.2(9)), which no check takes.
+    STR_STAAL_DOORSNEDECONTROLE in = Record("IPE600", 0, 0, 0, 0, -4000, -4000);
+    in.fyd = 355.0f;
+    Berekend b(in);
+    EXPECT_EQ(b.r.maatgevendeKlasse, 4);
+    EXPECT_NEAR(b.r.ucNormaalkracht[0], 4000.0 / 5149.5, 0.003);
+    EXPECT_FLOAT_EQ(b.r.maatgevendeSpanning, 355.0f);
 }
 
 TEST_F(DoorsnedeControleTest, EqualForcesAtBothPointsGiveEqualColumns) {

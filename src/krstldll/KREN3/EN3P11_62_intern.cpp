@@ -49,7 +49,13 @@ Snede Lees(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG, STR
     const KRSTL_StaafTabellen t = KRSTL_Bep_StaafTabellen(IG);
     int16_t iProf = 0, iMat = 0, iDrsn = 0;
     KRSTL_ProfMatIndices(IG, t, s, &iProf, &iMat, &iDrsn, 1);
-    return Vul(PG, PG4, MG, IG, t, KR, s, iProf, iMat, iDrsn);
+    Snede sn = Vul(PG, PG4, MG, IG, t, KR, s, iProf, iMat, iDrsn);
+    // A section of a higher class of its own than its member's (during the section checks).
+    if (KRSTL_EigenKlasseSnede* eigen = sn.ok ? KRSTL_EigenKlasse(IG, iDrsn) : nullptr) {
+        sn.D = &eigen->d;
+        if (eigen->metP4) sn.P4 = &eigen->p4;
+    }
+    return sn;
 }
 
 Snede LeesMaatgevend(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG,

@@ -20,6 +20,7 @@
 #include "StlAlloc.h"
 #include "StlBelastingVorm.h"
 #include "StlCapaciteit.h"
+#include "StlDrsnKlasse.h"
 #include "StlGeldig.h"
 #include "StlInvoerKontrole.h"
 #include "StlProfMat.h"
@@ -214,7 +215,11 @@ void EN3_P11_6_Fundamenteel_SterkteEnStabiliteitsToetsing(const STR_STL_ALGEMEEN
     const KRSTL_StaafOverzichtScope overzicht(IG, KR);
     const int nDrsn = KRSTL_Begrensd(IG->DG.get(), IG->nDrsn);
     Bereik b{SA, BG, PG, PG4, MG, IG, KR, BEL, RES, nuc, UC, profielType, P, 0, nDrsn - 1};
+    // The section checks take each section's own class where its N and M give a higher one than
+    // the member's governing section (a section in near-uniform compression with a class-4 web was
+    // checked plastically); the member checks below keep the member's class.
     if (IG->eRekenModule == REKENMODULE_PER_DOORSNEDE) {
+        const KRSTL_EigenKlassenScope eigen(PG, PG4, IG, KR);
         for (int i = 0; i < nDrsn; ++i) {
             b.first = b.last = i;
             b.BelastingVorm(i);
@@ -222,7 +227,10 @@ void EN3_P11_6_Fundamenteel_SterkteEnStabiliteitsToetsing(const STR_STL_ALGEMEEN
         }
         return;
     }
-    if (nDrsn > 0) b.Voer();
+    if (nDrsn > 0) {
+        const KRSTL_EigenKlassenScope eigen(PG, PG4, IG, KR);
+        b.Voer();
+    }
 
     // Member stability.
     const bool buiging = BEL->buiging[0] || BEL->buiging[1];

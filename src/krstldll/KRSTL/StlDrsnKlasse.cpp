@@ -525,6 +525,70 @@ KR_CAPI void KRSTL_Bep_DoorsnedeKlasse_Gehele_Staaf(const STR_STL_ALGEMEEN*, STR
     });
 }
 
+namespace {
+
+// The sections read with their own class during the section checks of one member.
+struct EigenKlassen {
+    const STR_INVOER_GEG* IG = nullptr;
+    std::vector<int> index;  // per section of IG: into snedes, or -1
+    std::vector<KRSTL_EigenKlasseSnede> snedes;
+};
+EigenKlassen g_eigenKlassen;
+
+}  // namespace
+
+void KRSTL_WisEigenKlassen() { g_eigenKlassen = EigenKlassen{}; }
+
+KRSTL_EigenKlasseSnede* KRSTL_EigenKlasse(const STR_INVOER_GEG* IG, int iDrsn) {
+    EigenKlassen& e = g_eigenKlassen;
+    if (!IG || IG != e.IG || iDrsn < 0 || iDrsn >= static_cast<int>(e.index.size())) return nullptr;
+    const int k = e.index[static_cast<size_t>(iDrsn)];
+    return k >= 0 && k < static_cast<int>(e.snedes.size()) ? &e.snedes[static_cast<size_t>(k)] : nullptr;
+}
+
+void KRSTL_VerhoogEigenKlassen(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_INVOER_GEG* IG, STR_KRACHTEN* KR) {
+    KRSTL_WisEigenKlassen();
+    if (!PG || !IG || !KR || KRSTL_IsBrandBerekeningActief(IG)) return;
+    const int n = AantalDoorsneden(IG, KR);
+    EigenKlassen e;
+    e.IG = IG;
+    e.index.assign(static_cast<size_t>(std::max(n, 0)), -1);
+    for (int k = 0; k < AantalStaven(IG); ++k) {
+        const STR_STAVEN_GEG sg = IG->SG[k];
+        const int16_t p = static_cast<int16_t>(sg.iProf - 1), m = static_cast<int16_t>(sg.iMat - 1);
+        if (sg.iProf <= 0 || sg.iMat <= 0 || !KRSTL_GeldigeIndex(PG, p)) continue;
+        const STR_PROFIEL_GEG& P = PG[p];
+        if (P.type == 0 || KRPRF_IsProfKenmerk_GeintegreerdProfiel(P.type) || KRPRF_IsProfKenmerk_RaatProfiel(P.type))
+            continue;
+        const size_t eerste = e.snedes.size();
+        for (int c = std::max<int>(sg.iStartSnede, 0); c <= sg.iEindeSnede && c < n; ++c) {
+            if (ProfielVanStaaf(IG, c) != p) continue;
+            STR_DOORSN_STAALSTAAF& d = IG->DG[c];
+            const int32_t lid = d.ePG_Klasse;
+            if (lid < DRSN_KLASSE_1 || lid >= DRSN_PLOOIGEVOELIG) continue;
+            const STR_DOORSN_STAALSTAAF oud = d;
+            const int32_t eigen = KlasseMetPlooispanning(PG, PG4, p, m, IG, KR, c, 2, 0);
+            // Class 2 beside a class-1 member has the same plastic resistance: only 3 and 4 count.
+            if (eigen > lid && eigen >= DRSN_KLASSE_3 && eigen <= DRSN_PLOOIGEVOELIG) {
+                KRSTL_EigenKlasseSnede s{d, KRSTL_GeldigeIndex(PG4, p) ? PG4[p] : P, false};
+                s.d.ePG_Klasse = eigen;
+                e.index[static_cast<size_t>(c)] = static_cast<int>(e.snedes.size());
+                e.snedes.push_back(s);
+            }
+            d = oud;
+        }
+        // A class-4 I-section or box of a member that is not class 4 itself: its effective section.
+        for (size_t j = eerste; j < e.snedes.size(); ++j) {
+            KRSTL_EigenKlasseSnede& s = e.snedes[j];
+            if (s.d.ePG_Klasse != DRSN_PLOOIGEVOELIG || !KRSTL_HeeftAeffDruk(P.type) || 0.999f * P.a > s.p4.a) continue;
+            s.p4.a = KRSTL_Bep_AeffDruk(P, s.d.fMG_fyd);
+            for (int a = 0; a < 2; ++a) s.p4.w[a] = s.p4.wn[a] = KRSTL_Bep_WeffBuiging(P, s.d.fMG_fyd, a + 1);
+            s.metP4 = true;
+        }
+    }
+    if (!e.snedes.empty()) g_eigenKlassen = std::move(e);
+}
+
 KR_CAPI void KRSTL_Bep_HoekSpan(const STR_PROFIEL_GEG* PG, const STR_PROFIEL_GEG*, const STR_INVOER_GEG* IG,
                                 const STR_KRACHTEN* KR, int16_t iDrsn, float* sigma_N, float* sigma_My_pos,
                                 float* sigma_My_neg, float* sigma_Mz_pos, float* sigma_Mz_neg, float* c_min,

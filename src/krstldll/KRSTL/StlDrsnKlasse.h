@@ -94,3 +94,28 @@ void KRSTL_ResetDbgPrintDrsnKlasse();
 // Message and code numbers of the classification.
 constexpr int32_t MLD_KLASSE_DIVIDARED = 171;
 constexpr int32_t ART_KLASSE_GEINTEGREERD = 46399;
+
+// For the section checks of 6.2: a section whose own N and M give class 3 or 4 above the class of
+// its member (classified at its governing section) is read with its own class and plate-buckling
+// stress, and a class-4 I-section or box with its A_eff and W_eff, from a table beside the
+// member's records; the records and PG4 stay as they are, so the member checks keep the member's
+// class. Not in fire and not for integrated or castellated beams. KRSTL_WisEigenKlassen empties
+// the table; KRSTL_EigenKlasse gives the entry of section iDrsn (0-based) of IG, or null.
+void KRSTL_VerhoogEigenKlassen(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_INVOER_GEG* IG, STR_KRACHTEN* KR);
+void KRSTL_WisEigenKlassen();
+struct KRSTL_EigenKlasseSnede {
+    STR_DOORSN_STAALSTAAF d;
+    STR_PROFIEL_GEG p4;
+    bool metP4;
+};
+KRSTL_EigenKlasseSnede* KRSTL_EigenKlasse(const STR_INVOER_GEG* IG, int iDrsn);
+// Fills the table for its lifetime and empties it at the end, also when a check throws.
+class KRSTL_EigenKlassenScope {
+public:
+    KRSTL_EigenKlassenScope(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_INVOER_GEG* IG, STR_KRACHTEN* KR) {
+        KRSTL_VerhoogEigenKlassen(PG, PG4, IG, KR);
+    }
+    ~KRSTL_EigenKlassenScope() { KRSTL_WisEigenKlassen(); }
+    KRSTL_EigenKlassenScope(const KRSTL_EigenKlassenScope&) = delete;
+    KRSTL_EigenKlassenScope& operator=(const KRSTL_EigenKlassenScope&) = delete;
+};
