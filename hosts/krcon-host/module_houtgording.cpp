@@ -14,6 +14,7 @@
 #include "QnFile.h"
 #include "QnFolders.h"
 #include "module_job.h"
+#include "plat_krbel_lasten.h"
 #include "plat_krlib.h"
 
 void HoutHost_KiesEersteAfmeting();
@@ -28,6 +29,11 @@ void BeginRecord(void* p) {
     std::memset(r, 0, sizeof *r);
     HoutGording_Initdata(r, 50);
     r->Uitvoerkeuze = 1;  // the detailed report
+    // Snow is on by default: a new record takes mu_1 of its pitch (EN 1991-1-3 Table 5.2), not the
+    // module's mu 0 that weighed nothing. Only a new record: a stored part keeps its own mu and switch.
+    double c1 = 0.0;
+    r->SneeuwVormfactorAutomatisch = 1;
+    r->SneeuwVormfactor = KRBEL_SneeuwPlatEnEenzijdig(r->Dakhelling, &c1);
 }
 
 HWND Maak(ModuleExport maak, KrConHostPart* deel, void* tekst, void* record, HWND* pagina) {
@@ -126,6 +132,12 @@ bool WaardeVervangen(const void* p, const std::string& veld, const std::string& 
     return false;
 }
 
+// The snow shape coefficient that the page takes from the pitch (mu_automatisch) is derived.
+bool Afgeleid(HWND control, const std::string& veld) {
+    HWND automatisch = veld == "mu" ? GetDlgItem(GetParent(control), IDC_HGB_MU_AUTO) : nullptr;
+    return automatisch && SendMessageA(automatisch, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
 ModuleDefinitie Definitie() {
     // 1008, 1009 and 1047 are controls of both pages: the fields name their page by a control
     // only it has (230 general, 2011 loads).
@@ -195,6 +207,9 @@ ModuleDefinitie Definitie() {
     d.oordeel = Oordeel;
     d.geheelInRecord = GeheelInRecord;
     d.waardeVervangen = WaardeVervangen;
+    // A given mu is the user's shape coefficient: it switches the new record's mu from the pitch off.
+    d.impliciet = {{"mu_automatisch", "mu", "nee"}};
+    d.afgeleid = Afgeleid;
     d.referentieperiode = offsetof(STR_HOUT_GORDING, Referentieperiode);
     return d;
 }

@@ -195,6 +195,11 @@ bool LeesInvoer(const std::string& pad, const ModuleDefinitie& m, std::vector<Re
         std::snprintf(buf, sizeof buf, "%.7g", getal * v.deel);
         regels.push_back({0, v.veld, buf});
     }
+    for (const ModuleDefinitie::Impliciet& v : m.impliciet) {
+        const auto bron = gegeven(v.bron);
+        if (gegeven(v.veld) != regels.end() || bron == regels.end()) continue;
+        regels.insert(bron, {0, v.veld, v.waarde});
+    }
     kader = bestand.kader;
     return true;
 }
@@ -549,7 +554,8 @@ std::vector<std::string> StandaardWaarden(CKrgPagina* rapport, HWND pagina, cons
         const std::string regel = Invoer_Tekst(TXT_STANDAARD, v.naam, waarde.c_str());
         const bool gevolgd =
             std::any_of(regels.begin(), regels.end(), [&](const Regel& r) { return r.nr == 0 && r.veld == v.naam; });
-        if (!nieuw || gevolgd || std::find(nieuw->begin(), nieuw->end(), regel) != nieuw->end())
+        const bool vanAndere = m.afgeleid && !gevolgd && m.afgeleid(control, v.naam);
+        if (!nieuw || gevolgd || (!vanAndere && std::find(nieuw->begin(), nieuw->end(), regel) != nieuw->end()))
             uit.push_back(regel);
         else if (!project)
             afgeleid.push_back(Invoer_Tekst(TXT_AFGELEID, v.naam, waarde.c_str()));

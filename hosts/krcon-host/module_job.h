@@ -90,6 +90,17 @@ struct ModuleDefinitie {
         double deel;
     };
     std::vector<Volgt> volgt = {};
+    // A field the input leaves out that takes a value of its own when another field is given
+    // (the page's default would overrule that field): set just before it, on line 0.
+    struct Impliciet {
+        const char* veld;
+        const char* bron;
+        const char* waarde;
+    };
+    std::vector<Impliciet> impliciet = {};
+    // True for a field left out whose value the page derives from other fields (`control` the
+    // field's control): listed as derived, not as a default, even where it equals the new record's.
+    bool (*afgeleid)(HWND control, const std::string& veld) = nullptr;
     // The value the record holds for a field that its page shows as a whole number (a stored
     // value beyond an int the page holds at the int's bound); false for a field it does not hold so.
     bool (*geheelInRecord)(const void* record, const std::string& veld, double& waarde) = nullptr;

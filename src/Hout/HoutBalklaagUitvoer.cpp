@@ -306,8 +306,9 @@ void HoutBalklaag_Uitvoer(CKrgPagina* p, const char* kop, const STR_HOUT_BALKLAA
     Tekst(p, 34, "");
     krg_Sel_font(p, 2);
     krg_PrintUnderLine(p);
-    const bool geen = !verdeeld && !punt;
-    const auto naam = [&](int i) { return geen ? T(65) : Combinatie(i); };
+    // Every governing check names its combination: under the permanent load alone that is the
+    // permanent combination (6.10a), not "no combination".
+    const auto naam = [&](int i) { return Combinatie(i); };
     // A governing index of -1 (no active combination) has no row to print.
     if (r.MaatgevendBuiging >= 0) {
         const int i = r.MaatgevendBuiging;

@@ -427,15 +427,19 @@ HoutGordingCoefficienten HoutGording_Coefficienten(int K);
 double HoutGording_WaterVergroting(double n);
 // The characteristic snow load on the ground s_k [kN/m²] of the record's reference period.
 double HoutGording_SneeuwOpGrond(const STR_HOUT_GORDING& r);
-// The external pressure coefficients c_pe,10 the wind cases take: over the roof's zones of the wind
-// directions -90, 0, 90 and 180 degrees the largest pressure (at least 0), the largest suction of the
-// directions across the ridge (±90°) and along it (0°/180°) (at most 0), each with the zone
-// (WINDZONE_F ... WINDZONE_J, -1 for none) that gives it first.
+// The external pressure coefficients the wind cases take, for the purlin's loaded area A = span ×
+// spacing (EN 1991-1-4 7.2.1: c_pe,1 up to 1 m², c_pe,10 from 10 m², log-linear between): over the
+// roof's zones of the wind directions -90, 0, 90 and 180 degrees the largest pressure (at least 0),
+// the largest suction of the directions across the ridge (±90°) and along it (0°/180°) (at most 0),
+// each with the zone (WINDZONE_F ... WINDZONE_J, -1 for none) that gives it first.
 struct HoutGordingCpe {
     double druk = 0.0, zuiging90 = 0.0, zuiging0 = 0.0;
     int32_t zoneDruk = -1, zone90 = -1, zone0 = -1;
     double richtingDruk = 0.0;
+    double oppervlak = 0.0;  // the loaded area A [m²]
 };
+// The purlin's loaded area for the wind's c_pe: span × spacing [m²].
+double HoutGording_BelastOppervlak(const STR_HOUT_GORDING& r);
 HoutGordingCpe HoutGording_Cpe(const STR_HOUT_GORDING& r);
 // The governing combination (kinds 1 to 3) or case (kinds 4 to 7) of a calculated record.
 int BepaalMaatgevendeCombinatie(const STR_HOUT_GORDING* r, int soort, int aantal);

@@ -114,18 +114,24 @@ double HoutGording_SneeuwOpGrond(const STR_HOUT_GORDING& r) {
     return sk;
 }
 
+double HoutGording_BelastOppervlak(const STR_HOUT_GORDING& r) { return r.Overspanning / 1000.0 * (r.HartOpHart / 1000.0); }
+
 HoutGordingCpe HoutGording_Cpe(const STR_HOUT_GORDING& r) {
     const double H = r.GebouwHoogte, B = r.GebouwBreedte, Lg = r.GebouwLengte;
     HoutGordingCpe c;
+    // The coefficients of the purlin's own loaded area, not of the whole roof (l b took c_pe,10
+    // for every purlin, the smaller suction below 10 m²).
+    const double A = HoutGording_BelastOppervlak(r);
+    c.oppervlak = A;
     for (double richting : {-90.0, 0.0, 90.0, 180.0}) {
         KRBEL_WINDDRUKZONE* zones = nullptr;
         int32_t aantal = 0;
         // A roof of 5 degrees is pitched: flat is -5 < alpha < 5 (EN 1991-1-4 7.2.3), not up to 5.
         if (r.Dakhelling >= 5.0)
-            KRBEL_BepaalWinddrukCoefficienten2HellendeDaken(H, B, Lg, B / 2, B / 2, B, Lg * B, richting, r.Dakhelling,
+            KRBEL_BepaalWinddrukCoefficienten2HellendeDaken(H, B, Lg, B / 2, B / 2, B, A, richting, r.Dakhelling,
                                                             &zones, &aantal);
         else
-            KRBEL_BepaalWinddrukCoefficientenPlatteDaken(H, B, Lg, B / 2, B, Lg * B, richting, &zones, &aantal);
+            KRBEL_BepaalWinddrukCoefficientenPlatteDaken(H, B, Lg, B / 2, B, A, richting, &zones, &aantal);
         const bool dwars = richting == -90.0 || richting == 90.0;
         for (int k = 0; zones && k < aantal; ++k) {
             for (double w : {static_cast<double>(zones[k].cpe), static_cast<double>(zones[k].cpeTweede)}) {
@@ -404,9 +410,10 @@ void SnedeKrachten(STR_HOUT_GORDING& r, Krachten& k) {
     const double Iy = r.Iy, Iz = r.Iz, ar = r.AlphaR, fp = r.PuntlastVlakMaat;
     const int K = r.AantalTussensteunpunten;
     const double v = L / (K + 1);
-    const double e = L - 2.0 * a / 3.0;
-    double Lv = e - 2.0 * h;
-    if (4.0 * h > e - 2.0 * h) Lv = e <= 0.0 ? 0.0 : e * e / (8.0 * h);
+    // The shear of the distributed loads over c = L - 2a/3, as the joist floor's: the load within a
+    // third of the bearing from each end goes straight into the bearing. No load within h of the
+    // support is left out: 6.1.7(3) allows that for a concentrated load only.
+    const double Lv = std::max(0.0, L - 2.0 * a / 3.0);
     const double cW = Ed * 384.0 * Iy / 5.0;
     const auto q = [&](int i) { return static_cast<double>(r.Geval[i].qLoodrecht); };
     const auto p = [&](int i) { return static_cast<double>(r.Geval[i].qVlak); };

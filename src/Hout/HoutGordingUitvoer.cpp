@@ -381,7 +381,7 @@ void Rapport::Gevallen() {
         Regel(T(80), T(201), static_cast<double>(r.WaterQrep), static_cast<double>(r.GammaWateraccumulatie));
     }
     if (r.GevalActief[3]) {
-        Keep(8);
+        Keep(9);
         Skip();
         Font(4);
         Tekst(82);
@@ -392,6 +392,8 @@ void Rapport::Gevallen() {
         const HoutGordingCpe cpe = HoutGording_Cpe(r);
         const auto zone = [](int32_t z) { return z >= WINDZONE_F && z <= WINDZONE_J ? std::string(1, static_cast<char>('F' + z)) : std::string("-"); };
         Regel(T(85), T(198), static_cast<double>(b0.Cpi), static_cast<double>(b1.Cpi));
+        // The loaded area that places c_pe between c_pe,1 and c_pe,10.
+        Regel(T(246), T(198), cpe.oppervlak);
         Regel(T(86), T(198), static_cast<double>(b0.Cpe), zone(cpe.zoneDruk).c_str(), static_cast<double>(b1.Cpe),
               zone(cpe.zone90).c_str());
         Regel(T(89), T(199), static_cast<double>(b0.CpNetto), static_cast<double>(b1.CpNetto));

@@ -363,6 +363,25 @@ TEST_F(Balklaag, GeenActieveCombinatie) {
     EXPECT_NE(Regels(pagina).find("Geen belastingcombinatie"), std::string::npos);
 }
 
+// Under the permanent load alone the governing checks are those of the permanent combination,
+// 1.35 G of (6.10a) (RC2: 1.35 G against 1.20 G of (6.10b)), and the summary names it so.
+TEST_F(Balklaag, AlleenPermanentNoemtZijnCombinatie) {
+    auto r = Voorbeeld();
+    r->EigenGewicht = 1.6;
+    r->ExtraBelasting = 0.4;
+    for (int i = 0; i < 4; ++i) r->CombinatieActief[i] = 0;
+    r->CombinatieActief[4] = 1;
+    CKrgPagina pagina;
+    krg_StartRapport(&pagina, "");
+    ASSERT_EQ(HoutBalklaag_CalculateAndOutput(&pagina, KRLIB_GetTxtLib(), nullptr, r.get(), 0, 50), 1);
+    EXPECT_EQ(r->MaatgevendBuiging, 4);
+    EXPECT_EQ(r->MaatgevendAfschuiving, 4);
+    EXPECT_EQ(r->MaatgevendDruk90, 4);
+    const std::string t = Regels(pagina);
+    EXPECT_EQ(t.find("Geen belastingcombinatie"), std::string::npos) << t;
+    EXPECT_NE(t.find("Permanent 6.10a"), std::string::npos) << t;
+}
+
 TEST_F(Balklaag, OnberekenbaarRecordGeweigerd) {
     const struct {
         const char* veld;

@@ -362,6 +362,8 @@ TEST_F(Gording, DakhellingWinddrukEnDakbelasting) {
         auto c = Purlin();
         STR_HOUT_GORDING& r = c->m_Record;
         r.Dakhelling = g.helling;
+        // A loaded area of 3.6 x 3.0 = 10.8 m2 (at least 10 m2): c_pe,10 of the tables.
+        r.HartOpHart = 3000;
         r.GevalActief[3] = 1;
         r.GevalActief[4] = 1;
         r.GevalActief[5] = 1;
@@ -373,6 +375,76 @@ TEST_F(Gording, DakhellingWinddrukEnDakbelasting) {
         EXPECT_NEAR(qk, g.qk, 1e-6) << g.helling;
         EXPECT_EQ(psi2, 0.0) << g.helling;
     }
+}
+
+// The wind's c_pe of the purlin's loaded area A = span x spacing (EN 1991-1-4 7.2.1, Figure 7.2):
+// c_pe,1 up to 1 m2, c_pe,10 from 10 m2, c_pe,1 - (c_pe,1 - c_pe,10) lg A between; lg 2.16 = 0.33445.
+// 8 degrees (Table 7.4a between 5 and 15: F c_pe,10 -1.46, c_pe,1 -2.35; Table 7.4b: F -1.51 and
+// -2.14), A 2.16: suction 0 deg -2.35 + 0.89 x 0.33445 = -2.0523, 90 deg -2.14 + 0.63 x 0.33445 =
+// -1.9293; the pressure (J 0.14) has one value for every area. 5 degrees: F -2.5 + 0.8 x 0.33445 =
+// -2.2324 and -2.2 + 0.6 x 0.33445 = -1.9993. Flat (Table 7.2, F -1.8 / -2.5): -2.5 + 0.7 x 0.33445 =
+// -2.2659 both ways. A 1.5 x 0.6 = 0.9 m2: c_pe,1; 3.6 x 3.0 = 10.8 m2: c_pe,10.
+TEST_F(Gording, WindCpeVanHetBelasteOppervlak) {
+    struct Geval {
+        double helling, hoh, overspanning, A, druk, zuiging0, zuiging90;
+    } gevallen[] = {
+        {8.0, 600, 3600, 2.16, 0.14, -2.0523, -1.9293}, {5.0, 600, 3600, 2.16, 0.2, -2.2324, -1.9993},
+        {4.9, 600, 3600, 2.16, 0.2, -2.2659, -2.2659},  {8.0, 600, 1500, 0.9, 0.14, -2.35, -2.14},
+        {8.0, 3000, 3600, 10.8, 0.14, -1.46, -1.51},
+    };
+    for (const Geval& g : gevallen) {
+        auto c = Purlin();
+        STR_HOUT_GORDING& r = c->m_Record;
+        r.Dakhelling = g.helling;
+        r.HartOpHart = g.hoh;
+        r.Overspanning = g.overspanning;
+        r.GevalActief[3] = 1;
+        r.GevalActief[9] = 1;
+        ASSERT_TRUE(c->Bereken()) << g.helling << " " << g.A;
+        const double A = HoutGording_Cpe(r).oppervlak, druk = r.Wind(0).Cpe, z90 = r.Wind(1).Cpe, z0 = r.Wind(2).Cpe;
+        EXPECT_NEAR(A, g.A, 1e-9);
+        EXPECT_NEAR(druk, g.druk, 1e-4) << g.helling << " " << g.A;
+        EXPECT_NEAR(z0, g.zuiging0, 1e-4) << g.helling << " " << g.A;
+        EXPECT_NEAR(z90, g.zuiging90, 1e-4) << g.helling << " " << g.A;
+    }
+    // The suction along the ridge as a line load at 8 degrees, A 2.16: -s (c_pi - c_pe) w =
+    // -0.6 x (0.2 + 2.0523) x 0.71 = -0.9595 kN/m.
+    auto c = Purlin();
+    STR_HOUT_GORDING& r = c->m_Record;
+    r.Dakhelling = 8.0;
+    r.GevalActief[3] = r.GevalActief[9] = 1;
+    ASSERT_TRUE(c->Bereken());
+    const double q9 = r.Geval[9].qLoodrecht;
+    EXPECT_NEAR(q9, -0.9595, 5e-4);
+}
+
+// The shear of the distributed loads over c = L - 2a/3, as the joist floor's, no load within h of
+// a support left out (6.1.7(3) is for concentrated loads). C24 71 x 196, L 4000, a 100, flat, 1.0
+// kN/m permanent alone (1.6 + 0.4 kN/m2 at 500 mm), RC2 1.35 G: V_d = 1.35 x 3.9333/2 = 2.655 kN,
+// tau_d = 1.5 x 2655/(0.67 x 71 x 196) = 0.4271 N/mm2, f_v,d = 0.6 x 4.0/1.3 = 1.8462, u.c. 0.2314.
+TEST_F(Gording, AfschuivingOverDeBerekendeOverspanning) {
+    auto c = Purlin();
+    STR_HOUT_GORDING& r = c->m_Record;
+    r.Dakvorm = 0;
+    r.Dakhelling = 0;
+    r.GordingBreedte = 71;
+    r.GordingHoogte = 196;
+    r.Overspanning = 4000;
+    r.Opleglengte = 100;
+    r.HartOpHart = 500;
+    r.EigenGewicht = 1.6;
+    r.IsolatieGewicht = 0.4;
+    r.ExtraGewicht = 0.0;
+    r.EigenGewichtAutomatisch = 0;
+    for (int i = 1; i < 10; ++i) r.GevalActief[i] = 0;
+    ASSERT_TRUE(c->Bereken());
+    const HoutGordingToets& t = r.Toets[0];
+    const double q0 = r.Geval[0].qLoodrecht, tau = t.taud, fvd = t.fvd, uc = t.ucAfschuiving;
+    EXPECT_NEAR(q0, 1.0, 1e-9);
+    EXPECT_NEAR(tau, 0.4271, 5e-4);
+    EXPECT_NEAR(fvd, 1.8462, 5e-4);
+    EXPECT_NEAR(uc, 0.2314, 5e-4);
+    EXPECT_EQ(r.MaatgevendAfschuiving, 0);
 }
 
 // Under the Eurocode without a national annex (code variant 4) the imposed roof load is that of
