@@ -118,7 +118,7 @@ void BetonHostStrookUc::Buiging(const STR_STROOK_WAPENING& w) {
 }
 
 void BetonHostStrookUc::Scheur(const STR_STROOK_SCHEUR& s) {
-    if (s.Melding == 13) Neem(kFaalt);
+    if (s.Melding != 0) Neem(kFaalt);  // 13, or 174 (sigma_s above 0.8 fyk) where wk stays within wmax
     Verhouding(s.Resultaat[0], s.Resultaat[1]);  // wk over wmax
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "BetonDoorsnede.h"
+#include "BetonStroken.h"
 #include "plat_krlib.h"
 
 namespace {
@@ -32,6 +33,9 @@ struct ScheurUitkomst {
 // The crack check of the section's bars under N, M by the record's crack calculation type.
 ScheurUitkomst Scheur(BETONDRSN* drsn, const Str_Beton_HoofdWap* r, double N, double M) {
     ScheurUitkomst u;
+    // sr,max (7.11) with phi_eq (7.12) of tension bars of mixed diameters, as in the balcony and
+    // landing steps, not the largest bar.
+    const GelijkwaardigeTrekStaven gelijkwaardig(drsn, M);
     double dekking[2] = {}, waarde[2] = {};
     int32_t milieu = 0, vlag = 0;
     const int32_t lagen = DekkingLagen(M, r, dekking, waarde, &milieu, &vlag);
@@ -382,6 +386,7 @@ int32_t BuigingBerekenen(Str_Beton_HoofdWap* r, BETONDRSN* drsn, BuigDetails* de
                     double dekking[2] = {}, waarde[2] = {}, wk = 0, wmax = 0, Mw = 0, rho = 0;
                     int32_t milieu = 0, code = 0;
                     const int32_t lagen = DekkingLagen(MEser, r, dekking, waarde, &milieu, nullptr);
+                    const GelijkwaardigeTrekStaven gelijkwaardig(drsn, MEser);  // phi_eq (7.12), as above
                     detail->scheur = KRBET_Scheur_Volledig(drsn, milieu, dekking, waarde, lagen, NEser, MEser, 1, &wk,
                                                            &wmax, &detail->sigmaS, &detail->srMax, &detail->deps, &Mw,
                                                            &rho, &code, 0) == 1;

@@ -49,17 +49,29 @@ void Oordeel(CKrgPagina* p, int n, bool faalt) {
         krg_Printf(p, B(n), w.c_str());
 }
 
-// A bending block fails when the calculation marked it or the bars given are fewer than needed.
+// A bending block fails when the calculation marked it or the bars given are fewer than needed:
+// As,nodig / As,aanwezig above 1.000, as the job's unity check takes it.
 bool Faalt(const STR_STROOK_WAPENING& w) {
-    return w.Melding != 0 || static_cast<double>(w.Nodig) > static_cast<double>(w.Aanwezig) * 1.004999;
+    const double nodig = w.Nodig, aanwezig = w.Aanwezig;
+    const double uc = aanwezig > kEps52 ? nodig / aanwezig : nodig > kEps52 ? 999.0 : 0.0;
+    // The verdict reads the unrounded ratio (as a float), not the printed areas or a margin on them.
+    return w.Melding != 0 || static_cast<float>(uc) > 1.0f;
+}
+
+// The areas with the d of the tension face the step took, so that As,nodig can be followed; no d
+// without a moment (no face in tension, nothing asked of the bars).
+void AsRegel(CKrgPagina* p, const STR_STROOK_WAPENING& w) {
+    if (w.D > 0.0f)
+        krg_Printf(p, B(65), static_cast<double>(w.Nodig), static_cast<double>(w.Aanwezig), static_cast<double>(w.D));
+    else
+        krg_Printf(p, B(104), static_cast<double>(w.Nodig), static_cast<double>(w.Aanwezig));
 }
 
 void Buiging(CKrgPagina* p, int regel, const STR_STROOK_WAPENING& w) {
     Attr(p, 67);
     krg_Printf(p, B(regel), static_cast<double>(w.M));
     Attr(p, 47);
-    // The areas with the section's d, so that As,nodig can be followed.
-    krg_Printf(p, B(65), static_cast<double>(w.Nodig), static_cast<double>(w.Aanwezig), static_cast<double>(w.D));
+    AsRegel(p, w);
 }
 
 // The design yield strength of the record's steel, from the same material the calculation builds
@@ -91,7 +103,7 @@ void Scheur(CKrgPagina* p, const STR_STROOK_SCHEUR& s, double alphaE, int32_t mi
     if (milieu > MIL_XC1 && KRLIB_GetNormBeton() == 2 && basis > 0.0 && wmax > 0.0)
         krg_Printf(p, B(74), basis, wmax / basis);
     if (s.Type == 1) krg_Printf(p, B(56), static_cast<double>(s.Volledig[1]), static_cast<double>(s.Overig[0]));
-    Oordeel(p, 57, s.Melding == 13);
+    Oordeel(p, 57, s.Melding != 0);  // 13 (wk above wmax) or 174 (sigma_s above 0.8 fyk)
 }
 
 // Es/Ec,eff of the crack step: Ec,eff = Ecm/(1 + phi) with the record's creep factor.
@@ -401,8 +413,7 @@ void Bordes_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, STR_BETON_BORDESPLAAT* 
             Attr(p, 67);
             krg_Printf(p, B(49), static_cast<double>(res.Neus.M));
             Attr(p, 47);
-            krg_Printf(p, B(65), static_cast<double>(res.Neus.Nodig), static_cast<double>(res.Neus.Aanwezig),
-                       static_cast<double>(res.Neus.D));
+            AsRegel(p, res.Neus);
             Attr(p, 67);
             krg_Printf(p, B(68), static_cast<double>(res.NeusKracht));
             Attr(p, 69);

@@ -23,10 +23,11 @@ int32_t StrookWapening(BETONDRSN* drsn, double M, KRBET_MATERIAAL* staal, STR_ST
     blok->Nodig = M < 0.0 ? A2 : A1;
     // The depth from the compressed edge to the tension layer, as the step and its minimum
     // reinforcement took it: the upper of the two levels for a moment that puts the top face in
-    // tension, the lower one otherwise.
+    // tension, the lower one otherwise; 0 without a moment, where no face is in tension and
+    // nothing is asked of the bars (no minimum area either).
     const double boven = std::max(drsn->yLangsWapBoven, drsn->yLangsWapOnder);
     const double onder = std::min(drsn->yLangsWapBoven, drsn->yLangsWapOnder);
-    blok->D = static_cast<float>(M < 0.0 ? drsn->ymax - onder : boven - drsn->ymin);
+    blok->D = M == 0.0 ? 0.0f : static_cast<float>(M < 0.0 ? drsn->ymax - onder : boven - drsn->ymin);
     const double aanwezig = blok->Aanwezig;
     if (code == 1006 || blok->Nodig - aanwezig > 0.05) {
         BetonMeldingA(meldingen, 11, 1);
@@ -50,25 +51,31 @@ double StrookGelijkwaardigeDiameter(const BETONDRSN* drsn, double M) {
     return som1 > 0.0 ? som2 / som1 : 0.0;
 }
 
+GelijkwaardigeTrekStaven::GelijkwaardigeTrekStaven(BETONDRSN* drsn, double M) {
+    const double phiEq = StrookGelijkwaardigeDiameter(drsn, M);
+    LANGSWAPENING* staven = drsn ? static_cast<LANGSWAPENING*>(drsn->LangsWapening) : nullptr;
+    if (!(phiEq > 0.0) || !staven) return;
+    staven_ = staven;
+    n_ = drsn->nLangsWapening;
+    const int32_t trekZijde = M >= 0.0 ? WAP_ZIJDE_0 : WAP_ZIJDE_1;
+    for (int32_t i = 0; i < n_; ++i) {
+        const double diam = staven_[i].diam;  // a packed member: read by value
+        eigen_.push_back(diam);
+        if (staven_[i].eZijde == trekZijde) staven_[i].diam = phiEq;
+    }
+}
+
+GelijkwaardigeTrekStaven::~GelijkwaardigeTrekStaven() {
+    for (int32_t i = 0; staven_ && i < n_; ++i) staven_[i].diam = eigen_[static_cast<size_t>(i)];
+}
+
 int32_t StrookScheur(BETONDRSN* drsn, double M, int32_t milieu, const double dekking[2], const double waarde[2],
                      int32_t soort, STR_STROOK_SCHEUR* blok, KRBET_MELDINGEN* meldingen) {
     int32_t type = 0;
     if (!blok || !KRBET_Bepaal_Scheurtype(&type)) return 0;
     // (7.11) takes phi_eq of (7.12) where the tension bars are of mixed diameters, not the
-    // largest bar: the crack rule reads each bar's diameter, so the tension face's bars take
-    // phi_eq for the call and their own diameters back after it.
-    const double phiEq = StrookGelijkwaardigeDiameter(drsn, M);
-    const int32_t trekZijde = M >= 0.0 ? WAP_ZIJDE_0 : WAP_ZIJDE_1;
-    std::vector<double> eigen;
-    LANGSWAPENING* staven = drsn ? static_cast<LANGSWAPENING*>(drsn->LangsWapening) : nullptr;
-    for (int32_t i = 0; phiEq > 0.0 && staven && i < drsn->nLangsWapening; ++i) {
-        const double diam = staven[i].diam;  // a packed member: read by value
-        eigen.push_back(diam);
-        if (staven[i].eZijde == trekZijde) staven[i].diam = phiEq;
-    }
-    const auto herstel = [&] {
-        for (size_t i = 0; i < eigen.size(); ++i) staven[i].diam = eigen[i];
-    };
+    // largest bar.
+    const GelijkwaardigeTrekStaven gelijkwaardig(drsn, M);
     double r[7] = {};
     int32_t code = 0, ok = 0;
     if (type == 1)
@@ -77,7 +84,6 @@ int32_t StrookScheur(BETONDRSN* drsn, double M, int32_t milieu, const double dek
     else
         ok = KRBET_Scheur_Onvolledig(drsn, milieu, dekking, waarde, soort, 0.0, M, 1, 0, 999999.0, 999999.0, 999999.0,
                                      1, &r[0], &r[1], &r[2], &r[3], &r[4], &code);
-    herstel();
     if (!ok) return 0;
     blok->Type = type;
     blok->M = BetonMega(M);
@@ -87,7 +93,14 @@ int32_t StrookScheur(BETONDRSN* drsn, double M, int32_t milieu, const double dek
     blok->Volledig[1] = type == 1 ? r[4] : 0.0;
     blok->Overig[0] = r[3];
     blok->Overig[1] = r[2];
-    if (code == 1 || code == 1008 || code == 1010) {
+    // sigma_s above 0.8 fyk (7.2(5)) has its own message; 13 stays for the crack width above wmax.
+    const bool staalspanning = code == KRBET_ANTW_STAALSPANNING;
+    if (staalspanning) {
+        BetonMeldingA(meldingen, kMeldingStaalspanning, 1);
+        blok->Melding = kMeldingStaalspanning;
+    }
+    if (code == KRBET_ANTW_OVERSCHREDEN || code == KRBET_ANTW_SCHEUR_OVERSCHREDEN ||
+        (staalspanning && r[0] > r[1])) {
         BetonMeldingA(meldingen, 13, 1);
         blok->Melding = 13;
     }

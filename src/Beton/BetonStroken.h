@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BetonInvoer.h"
 #include "plat_krbet.h"
@@ -17,7 +18,7 @@ struct STR_STROOK_WAPENING {
     double Nodig;      // mm2
     double Aanwezig;   // mm2, set by the caller
     int32_t Melding;   // 11 when message 11 was added
-    float D;           // mm, the reserve slot: the effective depth of the tension bars the step took, for the report
+    float D;           // mm, the reserve slot: the effective depth of the tension bars the step took, for the report (0: M = 0, none)
 };
 struct STR_STROOK_SCHEUR {
     double M;          // kNm
@@ -26,7 +27,7 @@ struct STR_STROOK_SCHEUR {
     int32_t Reserve1;
     double Volledig[2];  // sixth and fifth result of the full rule
     double Overig[2];    // fourth and third result
-    int32_t Melding;     // 13 when message 13 was added
+    int32_t Melding;     // 13 when message 13 was added, else 174 when only 174 was (sigma_s above 0.8 fyk)
     int32_t Reserve2;
 };
 #pragma pack(pop)
@@ -40,6 +41,23 @@ int32_t StrookWapening(BETONDRSN* drsn, double M, KRBET_MATERIAAL* staal, STR_ST
 // The equivalent diameter (7.12) of the bars on the face M puts in tension,
 // sum n phi^2 / sum n phi (0 without bars there).
 double StrookGelijkwaardigeDiameter(const BETONDRSN* drsn, double M);
+// While it lives, the bars on the face M puts in tension carry phi_eq (7.12) as their diameter,
+// for the crack rule, which reads each bar's diameter and takes the largest in (7.11); the
+// bars' own diameters come back when it goes. Areas and levels are left as they are.
+class GelijkwaardigeTrekStaven {
+public:
+    GelijkwaardigeTrekStaven(BETONDRSN* drsn, double M);
+    ~GelijkwaardigeTrekStaven();
+    GelijkwaardigeTrekStaven(const GelijkwaardigeTrekStaven&) = delete;
+    GelijkwaardigeTrekStaven& operator=(const GelijkwaardigeTrekStaven&) = delete;
+
+private:
+    LANGSWAPENING* staven_ = nullptr;
+    int32_t n_ = 0;
+    std::vector<double> eigen_;
+};
+// The message of a steel stress above 0.8 fyk in the serviceability state (7.2(5)).
+constexpr int32_t kMeldingStaalspanning = 174;
 // 0 when the crack type cannot be read or the rule fails, else the rule's result; sr,max (7.11)
 // with phi_eq (7.12) of the tension bars.
 int32_t StrookScheur(BETONDRSN* drsn, double M, int32_t milieu, const double dekking[2], const double waarde[2],

@@ -12,3 +12,16 @@
 kr_host_verwacht(host.module.buiging.staalspanning 2 CMD module buiging ${kr_fx}/buiging_staalspanning_plaat.txt --txt /dev/stdout
   UIT "σs = 42[78]\\.[0-9] N/mm².*\\[174\\] De staalspanning sigma_s in de bruikbaarheidsgrenstoestand is groter dan 0,8·fyk.*Oordeel: [^\n]*voldoet niet"
   NIET "\\[13\\]|\\[169\\]|\\[173\\]")
+
+# The same limit in a landing's crack block (hrt20_bordes_strook.txt): the landing 200 on 4000 in
+# C25/30 with 8-200 at d = 200 - 25 - 8 - 4 = 163 (A_s 251.3 mm2/m) under M_kar -20.0 kNm; E_c,eff
+# = 31 476 / 3.7, alpha_e 23.51, alpha_e rho 0.03625, x = 0.2354 d = 38.4 mm, z = 150.2 mm,
+# sigma_s = 20e6 / (251.3 x 150.2) = 529.8 N/mm2 > 400. Crack width: the spacing 200 above
+# 5 (33 + 4) = 185, so (7.14) s_r,max = 1.3 (200 - 38.4) = 210.1 mm; h_c,eff 53.9, rho_p,eff
+# 0.004665, (7.9) below 0.6 sigma_s/E_s = 1.589e-3, which governs; w_k = 0.334 mm <= 0.40. The
+# flight's block the same way (sigma_s above 400, w_k within 0.40). The stress's own message, the
+# blocks not satisfied and the part failing with 999, no message of the crack width.
+kr_host_verwacht(host.module.bordes.staalspanning 2 CMD module bordes
+  ${CMAKE_CURRENT_SOURCE_DIR}/verificatie/invoer/hrt20_bordes_strook.txt --txt /dev/stdout
+  UIT "Mkar = -20[.]0 kNm[^\n]*σs = 530 N/mm².*wk = 0[.]334 mm[^\n]*\n[^\n]*\n +Scheurwijdte: voldoet niet.*\\[174\\] De staalspanning sigma_s in de bruikbaarheidsgrenstoestand is groter dan 0,8·fyk.*Oordeel: maatgevende unity check 999[.]000[^:]*: voldoet niet"
+  NIET "\\[13\\]")

@@ -104,6 +104,61 @@ TEST_F(Platen, BalkonEindfase) {
     KRBET_FreeMeldingen(&BalkonResultaten(r.get())->Meldingen);
 }
 
+// The text lines of a balcony's report.
+std::string BalkonTekst(STR_BETON_BALKONPLAAT* r, HINSTANCE tekst) {
+    CKrgPagina p;
+    krg_StartRapport(&p, "");
+    Balkonplaat_PrintUitvoer(&p, tekst, r);
+    std::string t;
+    for (const KrgPaginaActie& a : p.acties)
+        if (a.soort == KrgPaginaActie::Regel) t += a.tekst + "\n";
+    return t;
+}
+
+// The slab's bending block against the job's unity check As,nodig / As,aanwezig, which fails above
+// 1.000: As,nodig a thousandth above As,aanwezig (1.001) fails the block too, where a margin of
+// 1.005 on the areas let it pass; As,nodig equal to As,aanwezig (1.000) passes both.
+TEST_F(Platen, BalkonBuigingBlokVolgtUnityCheck) {
+    const struct {
+        double factor;
+        bool faalt;
+    } gevallen[] = {{1.001, true}, {1.004, true}, {1.0, false}, {0.9, false}};
+    for (const auto& g : gevallen) {
+        auto r = Balkon({{200.0, 1200.0, 300.0, 300.0, 3000.0, 150.0, 150.0}, 25.0, 2.7, MIL_XC3, "10-150", "2x12",
+                         "8-200", {0.0, 0.0, 0.0, 0.0, 2.5, 1.35, 1.2, 1.5, 1.0, 0.25, 1.0, 1.5}});
+        ASSERT_EQ(BalkonBerekenen(r.get()), 1);
+        STR_BALKON_RESULTATEN& res = *BalkonResultaten(r.get());
+        res.Transport.Nodig = 0.0, res.Transport.Melding = 0;
+        res.Eindfase.Nodig = g.factor * res.Eindfase.Aanwezig, res.Eindfase.Melding = 0;
+        const std::string t = BalkonTekst(r.get(), TextLib());
+        // The slab's block comes first, its verdict line the first "Buiging: ".
+        const size_t i = t.find("Buiging: voldoet");
+        ASSERT_NE(i, std::string::npos) << t;
+        EXPECT_EQ(t.compare(i, 21, "Buiging: voldoet niet") == 0, g.faalt) << g.factor << "\n" << t;
+        KRBET_FreeMeldingen(&res.Meldingen);
+    }
+}
+
+// A section without a moment has no tension face and nothing is asked of its bars (no minimum
+// area without M): its As line prints no d (hb23_balkon_gevelbalk_afwezig.txt, no area loads: the
+// slab's d 170 was that of the upper level, where the slab has no bars); with M its d is the
+// main bars' 200 - 25 - 8 - 5 = 162 of 10-150 behind the distribution bars.
+TEST_F(Platen, BalkonAsRegelZonderMoment) {
+    for (const double q : {0.0, 2.5}) {
+        auto r = Balkon({{200.0, 1200.0, 300.0, 300.0, 3000.0, 150.0, 150.0}, 25.0, 2.7, MIL_XC3, "10-150", "2x12",
+                         "8-200", {0.0, 0.0, 0.0, 0.0, q, 1.35, 1.2, 1.5, 0.0, 0.25, 0.0, 1.5}});
+        r->SG_Beton = 0.0;
+        ASSERT_EQ(BalkonBerekenen(r.get()), 1);
+        const std::string t = BalkonTekst(r.get(), TextLib());
+        const size_t i = t.find("As,aanwezig = 524 mm");  // the report's text is CP1252: mm\xb2
+        ASSERT_NE(i, std::string::npos) << t;
+        const std::string regel = t.substr(i, t.find('\n', i) - i);
+        if (q == 0.0) EXPECT_EQ(regel, "As,aanwezig = 524 mm\xb2") << t;
+        else EXPECT_EQ(regel, "As,aanwezig = 524 mm\xb2, d = 162 mm") << t;
+        KRBET_FreeMeldingen(&BalkonResultaten(r.get())->Meldingen);
+    }
+}
+
 // A landing in C30/37, B500B, cover 25 to the distribution bars of 8, XC1, creep factor 2.7, of
 // a thickness on a span with its final-stage bars and imposed load; the other parts as the
 // nose test gives them.
