@@ -6,6 +6,7 @@
 #include "HoutMaximaleBelastingModule.h"
 #include "QnFile.h"
 #include "QnFolders.h"
+#include "invoer.h"
 #include "module_job.h"
 #include "plat_krlib.h"
 
@@ -25,7 +26,24 @@ void BeginRecord(void* p) {
     r->breedte = 71;
 }
 
-[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<decltype(&HoutMaximaleBelasting_CreateDialog), decltype(&HoutMaximaleBelasting_Getdata),
+// Why the table is empty: a width the size table does not hold, or a range of spans without a span.
+constexpr unsigned TXT_MAAT = 62253, TXT_NIET_BEREKEND = 62254;
+
+// The table checks nothing; a table the module could not fill is no result ("niet getoetst"), not a
+// report without checks that ends 0.
+ModuleDefinitie Definitie(ModuleDefinitie d) {
+    d.oordeel = [](const void* p, float*) {
+        return static_cast<const STR_HOUT_MAXIMALEBELASTING*>(p)->code != 0 ? 0 : -1;
+    };
+    d.nietGetoetst = [](const void* p) -> std::string {
+        const auto* r = static_cast<const STR_HOUT_MAXIMALEBELASTING*>(p);
+        return r->code == HOUT_MAX_CODE_MAAT ? Invoer_Tekst(TXT_MAAT, static_cast<int>(r->breedte))
+                                             : Invoer_Tekst(TXT_NIET_BEREKEND, static_cast<int>(r->code));
+    };
+    return d;
+}
+
+[[maybe_unused]] const bool geregistreerd = Module_Registreer(Definitie(ModuleGetypt<decltype(&HoutMaximaleBelasting_CreateDialog), decltype(&HoutMaximaleBelasting_Getdata),
     decltype(&HoutMaximaleBelasting_Uitvoer)>({
     "houtmaximalebelasting",
     "HoutMaximaleBelasting_CreateDialog",
@@ -42,6 +60,6 @@ void BeginRecord(void* p) {
         {"max_overspanning", IDC_HOUT_MB_MAX, ModuleVeldSoort::Tekst},
         {"stapgrootte", IDC_HOUT_MB_STAP, ModuleVeldSoort::Tekst},
     },
-}));
+})));
 
 }  // namespace
