@@ -62,3 +62,10 @@ kr_host_verwacht(host.module.willekeurigestaaf.pendel_kip_gesteund 0 CMD module 
   ${CMAKE_CURRENT_BINARY_DIR}/aanpendelend/willekeurigestaaf_pendel_kip_gesteund.txt --txt /dev/stdout
   UIT "0\\.165 +\\+0\\.35[56] +\\+0\\.000 +0\\.52[01].*0\\.469 +\\+0\\.000 +\\+0\\.000 +0\\.469.*Oordeel: maatgevende unity check 0\\.52[01]: voldoet"
   NIET "Kip met pendelmoment")
+
+# The HE 200 A column above with the leaning moment in chi_LT: M_cr of uniform moment between the
+# forks 4 m apart (annex NB.NB, C1 = 1.0, s = 95 sqrt(E I_z / G I_t)) = 237.4 kNm by hand, lambda_LT
+# = sqrt(100.93 / 237.4) = 0.652, and 27.76 / 237.4 = 0.117 <= 0.16: chi_LT = 1 by 6.3.2.2(4), the
+# check stays 0.579.
+kr_host_verwacht(host.module.willekeurigestaaf.pendel_kip_verwaarloosd 0 CMD module willekeurigestaaf ${kr_fx}/willekeurigestaaf_pendel_hea200.txt --txt /dev/stdout
+  UIT "Kip met pendelmoment \\(C1 = 1\\.0\\) +M_cr = 237\\.[345] kNm, λ_LT,rel = 0\\.65[123], χ_LT = 1\\.000.*Oordeel: maatgevende unity check 0\\.579: voldoet")
