@@ -37,3 +37,35 @@ kr_host_verwacht(host.module.knikstabiliteit.pendel_ongeschoord 0 CMD module kni
   ${CMAKE_CURRENT_BINARY_DIR}/aanpendelend/knikstabiliteit_pendel_kort.txt
   UIT "\\(ongeschoord in het vlak\\).*Knik om de y-as: ongeschoord\nKnik om de z-as: geschoord"
   NIET "Knik om de y-as: geschoord")
+
+# The leaning moment enters chi_LT: IPE 300 S235, 6 m, sway buckling length 12 m in plane, braced
+# 6 m out of plane, forks at the ends, 100 kN permanent, leaning load -500, end moment 1 kNm. By
+# hand, (6.10a): N_Ed 135 kN, N_lean 810 kN, N_cr,y 1202.7 kN, n / (n - 1) = 3.063, e0 = 0.21 (1.025
+# - 0.2) W_pl / A = 20.24 mm, dM = 50.22 kNm, M_y,Ed = 1.35 + 50.22 = 51.57 kNm. M_cr of uniform
+# moment between the forks (annex NB.NB, C1 = 1.0, C2 = 0, l 6 m, s 1325 mm) = 91.48 kNm, 51.57 /
+# 91.48 = 0.564 > 0.16, lambda_LT = sqrt(147.67 / 91.48) = 1.271, curve b, chi_LT = 0.540 (k_c 1.0);
+# (6.61) 0.165 + 1.019 x 51.57 / (0.540 x 147.67) = 0.824, (6.62) 0.469 + 0.866 x 51.57 / (0.540 x
+# 147.67) = 1.029: not satisfied. With chi_LT = 1 (the 1 kNm alone neglected by 6.3.2.2(4)) it
+# passed with 0.771.
+kr_host_verwacht(host.module.willekeurigestaaf.pendel_kip 2 CMD module willekeurigestaaf ${kr_fx}/willekeurigestaaf_pendel_kip_ipe300.txt --txt /dev/stdout
+  UIT "Kip met pendelmoment \\(C1 = 1\\.0\\) +M_cr = 91\\.[45] kNm, λ_LT,rel = 1\\.27[01], χ_LT = 0\\.5(39|40).*0\\.165 +\\+0\\.6(59|60) +\\+0\\.000 +0\\.82[345].*0\\.469 +\\+0\\.56[01] +\\+0\\.000 +1\\.0(29|30).*Oordeel: maatgevende unity check 1\\.0(29|30): voldoet niet"
+  NIET "0\\.771: voldoet")
+
+# Both flanges held along the member (`0`): no lateral-torsional buckling, Table B.1 with its note
+# (an I-section in compression and uniaxial bending: k_zy = 0); by hand (6.61) 0.165 + 1.019 x 51.57
+# / 147.67 = 0.520 governs beside (6.62) 0.469, and no line of the leaning moment's
+# lateral-torsional buckling.
+file(READ ${kr_fx}/willekeurigestaaf_pendel_kip_ipe300.txt kr_tekst)
+string(APPEND kr_tekst "kipsteunen_boven = 0\nkipsteunen_onder = 0\n")
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/aanpendelend/willekeurigestaaf_pendel_kip_gesteund.txt "${kr_tekst}")
+kr_host_verwacht(host.module.willekeurigestaaf.pendel_kip_gesteund 0 CMD module willekeurigestaaf
+  ${CMAKE_CURRENT_BINARY_DIR}/aanpendelend/willekeurigestaaf_pendel_kip_gesteund.txt --txt /dev/stdout
+  UIT "0\\.165 +\\+0\\.35[56] +\\+0\\.000 +0\\.52[01].*0\\.469 +\\+0\\.000 +\\+0\\.000 +0\\.469.*Oordeel: maatgevende unity check 0\\.52[01]: voldoet"
+  NIET "Kip met pendelmoment")
+
+# The HE 200 A column above with the leaning moment in chi_LT: M_cr of uniform moment between the
+# forks 4 m apart (annex NB.NB, C1 = 1.0, s = 95 sqrt(E I_z / G I_t)) = 237.4 kNm by hand, lambda_LT
+# = sqrt(100.93 / 237.4) = 0.652, and 27.76 / 237.4 = 0.117 <= 0.16: chi_LT = 1 by 6.3.2.2(4), the
+# check stays 0.579.
+kr_host_verwacht(host.module.willekeurigestaaf.pendel_kip_verwaarloosd 0 CMD module willekeurigestaaf ${kr_fx}/willekeurigestaaf_pendel_hea200.txt --txt /dev/stdout
+  UIT "Kip met pendelmoment \\(C1 = 1\\.0\\) +M_cr = 237\\.[345] kNm, λ_LT,rel = 0\\.65[123], χ_LT = 1\\.000.*Oordeel: maatgevende unity check 0\\.579: voldoet")

@@ -1039,6 +1039,10 @@ void UitvoerStaal_Knik(CKrgPagina* p, const STR_PROFIEL_GEG* PG, const STR_INVOE
             UitvoerStaal_KnikKipRegels(p, RES);
     }
     UitvoerStaal_VergrotingsRegels(p, KR, RES, 0, laatste, 20154u, 0);
+    // Lateral-torsional buckling of the line with the leaning moment, as (6.61) and (6.62) take it.
+    if (RES->pendelKip.berekend == 1)
+        Regel(p, t(25), RES->pendelKip.Mcr / 1e6, static_cast<double>(RES->pendelKip.lambda_LT),
+              static_cast<double>(RES->pendelKip.chi_LT));
     krg_Sel_font(p, 2);
     Attr(p);
     OfAbort(p);

@@ -65,9 +65,9 @@ void KipW(const Snede& sn, bool brand, float* W, float* f) {
 float DeelUc(float M, float MbRd) { return std::fabs(MbRd) > 1e-15f ? std::fabs(M) / MbRd : 999.0f; }
 
 // chi_LT of a rolled or equivalent welded section (6.3.2.3) with the modification f of Table 6.6;
-// out the unmodified value.
+// out the unmodified value. kc < 0: k_c of Table 6.6 from the moments, else the given k_c.
 float ChiLTGewalst(float alpha, float lambda, float Mb, float Me, float Mm, float Mex, float Pex, float Mgrens,
-                   float q, float P, float* chiOngered) {
+                   float q, float P, float* chiOngered, float kcGegeven = -1.0f) {
     float lambda0 = 0.4f, beta = 0.75f;
     NA3_P11_6_3_2_3_h1(&lambda0, &beta);
     const double l = lambda, phi = 0.5 * (1.0 + alpha * (l - lambda0) + beta * l * l);
@@ -78,10 +78,41 @@ float ChiLTGewalst(float alpha, float lambda, float Mb, float Me, float Mm, floa
     *chiOngered = static_cast<float>(chi);
     if (std::fabs(chi - 0.001) <= 0.001 * 0.001) return static_cast<float>(chi);
     if (lambda <= 1e-4f) return 1.0f;
-    const float kc = NA3_P11_6_3_2_3_Tabel_6_6(Mb, Me, Mm, Mex, Pex, Mgrens, q, P);
+    const float kc = kcGegeven >= 0.0f ? kcGegeven : NA3_P11_6_3_2_3_Tabel_6_6(Mb, Me, Mm, Mex, Pex, Mgrens, q, P);
     const float f = NA3_P11_6_3_2_3_h2(lambda, kc);
     const double mod = std::min({chi / f, 1.0, 1.0 / (l * l)});
     return static_cast<float>(std::max(mod, 0.001));
+}
+
+// chi_LT of the moment line of the member's own moments plus the leaning moment (M_Ed its largest
+// value): the leaning moment acts over the whole member, so its M_cr is that of uniform moment between
+// the end forks (C1 = 1.0, C2 = 0, the lowest of the lines of end moments, with k_c = 1.0 of Table
+// 6.6); intermediate restraints and a flange held along its length are not counted, on the safe side.
+float ChiLTMetPendelMoment(const Snede& sn, const STR_KRACHTEN* KR, float W, float fy, float MEd, float* Mcr,
+                           float* lambda) {
+    const STR_PROFIEL_GEG& P = *sn.P;
+    const float E = sn.M->e_modulus, G = sn.M->g_modulus;
+    float lgaf = 0.0f;
+    for (int32_t z = 0; z < 2; ++z) lgaf = std::max(lgaf, EN3_P11_6_3_2_Bepaal_lgaf(KR, SET, z));
+    lgaf = std::max(lgaf, 0.001f);
+    const float kred = NA3_P11_Bijlage_NB_NB_4_2_h2_kred(P.type, P.gewalst, P.h, P.b, P.tw, P.tf, P.a_Tstuk,
+                                                         P.sn_Tstuk, lgaf);
+    const float s = NA3_P11_Bijlage_NB_NB_Bepaling_s(KRPRF_IsProfKenmerk_I_Vormig(P.type), P.h,
+                                                     static_cast<float>(P.i[1]), static_cast<float>(P.i[4]),
+                                                     static_cast<float>(P.i[5]), E, G);
+    const float C = NA3_P11_Bijlage_NB_NB_Bepaling_C(lgaf, lgaf, s, 1.0f, 0.0f);
+    const float mcr = NA3_P11_Bijlage_NB_NB_frm_NB_NB_2_Mcr(static_cast<float>(P.i[1]), static_cast<float>(P.i[4]),
+                                                            E, G, lgaf, kred, C);
+    const float l = mcr > 0.001f ? std::sqrt(W * fy / mcr) : 999.0f;
+    *Mcr = mcr;
+    *lambda = l;
+    float lambda0 = 0.4f, betaNA = 0.75f;
+    NA3_P11_6_3_2_3_h1(&lambda0, &betaNA);
+    // 6.3.2.2(4) on M_Ed / M_cr of the whole line, leaning moment included.
+    if (EN3_P11_6_3_2_2_h4_VerwaarlozingKipEffectenMogelijk(0, l, lambda0, MEd, mcr)) return 1.0f;
+    const float alpha = NA3_P11_6_3_2_2_h2_Alpha(EN3_P11_6_3_2_3_Tabel_6_5(P.gewalst, P.b, P.h));
+    float ongered = 1.0f;
+    return ChiLTGewalst(alpha, l, MEd, MEd, MEd, MEd, 0.0f, 0.0f, 0.0f, 0.0f, &ongered, 1.0f);
 }
 
 struct Beste {
@@ -504,6 +535,7 @@ KR_CAPI int32_t EN3_P11_6_3_3_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG*
         }
 
         // 14. The interaction.
+        RES->pendelKip = {};
         if (brand) {
             STR_TUSRES_BRAND_INTERACTIE tus{};
             tus.N = RES->ncsd;
@@ -543,7 +575,20 @@ KR_CAPI int32_t EN3_P11_6_3_3_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG*
                  K1.keuze_ongest_lengte[mtgZijde] == KIP_KEUZE_UITGEBREID_BOVOND) &&
                 deelRec.chi_LT > 1e-10f)
                 MyPart = deelRec.Msd;
-            const float MyEd = std::fabs(MyPart) + std::fabs(dMyEd) + std::fabs(dMy);
+            float MyEd = std::fabs(MyPart) + std::fabs(dMyEd) + std::fabs(dMy);
+            // The leaning moment enters chi_LT too: the whole member with its largest moment and the
+            // leaning moment beside the lateral-torsional buckling reduction of that line, where that
+            // governs the governing part of the member's own moments.
+            if (dMy > 0.0f && dMy < 1e12f && isI && torsieGevoelig && K1.kipkeuze != KIPKEUZE_GEGEVEN) {
+                const float MyLijn = std::fabs(MyMax) + std::fabs(dMyEd) + dMy;
+                float Mcr = 0.0f, lambda = 0.0f;
+                const float chiLijn = ChiLTMetPendelMoment(sn, KR, W, fy, MyLijn, &Mcr, &lambda);
+                RES->pendelKip = {1, Mcr, lambda, chiLijn};
+                if (chiLT < 1e-10f || MyLijn * chiLT > MyEd * chiLijn) {
+                    MyEd = MyLijn;
+                    chiLT = chiLijn;
+                }
+            }
             const float MzEd = std::fabs(MzMax) + std::fabs(dMzEd) + std::fabs(dMz);
             const float* k = RES->k_int;
             const auto term = [&](float chi) { return NEd / (chi * NRk / g); };

@@ -91,6 +91,13 @@ struct STR_TUSRES_BRAND_KFACTOREN {
     float mu_y, mu_z, mu_LT, k_y, k_z, k_LT;
 };
 
+// Lateral-torsional buckling of the moment line with the leaning moment (6.3.3 with a leaning
+// load): M_cr of uniform moment between the end forks, lambda_LT and chi_LT, for the report.
+struct STR_TUSRES_PENDEL_KIP {
+    int32_t berekend;  // 1 where the leaning moment entered chi_LT
+    float Mcr, lambda_LT, chi_LT;
+};
+
 // Results of a member check (two-element arrays per axis Y, Z unless stated).
 // Holds native pointers and lives only in memory: natural alignment, so that the address of a
 // pointer field is a valid pointer to a pointer.
@@ -144,6 +151,7 @@ struct STR_RESULTATEN {
     STR_RES_KP_DIVIDARED* pKP_DividAredRes;
     STR_TUSRES_AFSCHUIFPLOOI afschuifplooi[2];  // per bending axis of the shear: y (shear along z), z
     STR_TUSRES_BRAND_KFACTOREN brandInteractie;
+    STR_TUSRES_PENDEL_KIP pendelKip;
 };
 
 #pragma pack(push, 4)

@@ -104,6 +104,7 @@ const std::vector<const Record*>& Records() {
         &StructDump_Tabel_STR_TUSRES_KIP_BRAND(),
         &StructDump_Tabel_STR_TUSRES_AFSCHUIFPLOOI(),
         &StructDump_Tabel_STR_TUSRES_BRAND_KFACTOREN(),
+        &StructDump_Tabel_STR_TUSRES_PENDEL_KIP(),
         &StructDump_Tabel_STR_TUSRES_KIP_T_RAND(),
         &StructDump_Tabel_STR_TUSRES_KIP_EN_KNIKKIP(),
         &StructDump_Tabel_STR_RESULTATEN(),

@@ -122,6 +122,12 @@ SD_RECORD(STR_TUSRES_AFSCHUIFPLOOI,
     SD_W(STR_TUSRES_AFSCHUIFPLOOI, Mf, Float, "M_f,Rd van de effectieve flenzen [Nmm]"),
     SD_W(STR_TUSRES_AFSCHUIFPLOOI, Mpl, Float, "M_pl,Rd of M_N,Rd [Nmm]"))
 
+SD_RECORD(STR_TUSRES_PENDEL_KIP,
+    SD_W(STR_TUSRES_PENDEL_KIP, berekend, Int, "1 waar het pendelmoment in chi_LT is meegenomen"),
+    SD_W(STR_TUSRES_PENDEL_KIP, Mcr, Float, "M_cr bij constant moment tussen de gaffels (C1 = 1,0)"),
+    SD_W(STR_TUSRES_PENDEL_KIP, lambda_LT, Float, "lambda_LT,rel van die momentenlijn"),
+    SD_W(STR_TUSRES_PENDEL_KIP, chi_LT, Float, "chi_LT,mod van die momentenlijn"))
+
 SD_RECORD(STR_TUSRES_BRAND_KFACTOREN,
     SD_W(STR_TUSRES_BRAND_KFACTOREN, berekend, Int, "1 waar de interactie bij brand getoetst is (EN 1993-1-2 4.2.3.5)"),
     SD_W(STR_TUSRES_BRAND_KFACTOREN, mu_y, Float, "mu_y"),
@@ -254,6 +260,7 @@ SD_RECORD(STR_RESULTATEN,
     SD_PTR(STR_RESULTATEN, pKP_DividAredRes, STR_RES_KP_DIVIDARED, "Extra resultaten lokale stabiliteitscontrole Dividared"),
     SD_REC(STR_RESULTATEN, afschuifplooi, STR_TUSRES_AFSCHUIFPLOOI, "afschuifplooi van het lijf per buigingsas (y, z)"),
     SD_REC(STR_RESULTATEN, brandInteractie, STR_TUSRES_BRAND_KFACTOREN, "interactiefactoren bij brand (EN 1993-1-2 4.2.3.5)"),
+    SD_REC(STR_RESULTATEN, pendelKip, STR_TUSRES_PENDEL_KIP, "kip van de momentenlijn met het pendelmoment (EN 1993-1-1 6.3.3)"),
     SD_NIET(4))  // padding to the alignment of the pointers
 
 SD_RECORD(STR_UNITY_CHECK_DETAIL_PUNT,
