@@ -86,7 +86,14 @@ int Oordeel(const void* p, float* uc) {
     return 1;
 }
 
-[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleMetReferentieperiode(ModuleGetypt<void, decltype(&HoutWillekeurigeStaaf_CheckInputAndGetData),
+// The point loads' place left out takes the middle of the member given: the new record's 2000 mm
+// would refuse every member shorter than that (its range is the member's length), point load or not.
+ModuleDefinitie MetPuntlastMidden(ModuleDefinitie d) {
+    d.volgt = {{"afstand_f", "systeemlengte", 0.5}};
+    return d;
+}
+
+[[maybe_unused]] const bool geregistreerd = Module_Registreer(MetPuntlastMidden(ModuleMetReferentieperiode(ModuleGetypt<void, decltype(&HoutWillekeurigeStaaf_CheckInputAndGetData),
     void>({
     "houtwillekeurigestaaf",
     "HoutWillekeurigeStaaf_CreateDialog",
@@ -136,6 +143,6 @@ int Oordeel(const void* p, float* uc) {
     Maak,
     Reken,
     Oordeel,
-}), offsetof(STR_HOUT_WILLEKEURIGESTAAF, Referentieperiode)));
+}), offsetof(STR_HOUT_WILLEKEURIGESTAAF, Referentieperiode))));
 
 }  // namespace
