@@ -378,7 +378,9 @@ KR_CAPI void SB_88_106_FRM_3_2(STR_VERBINDING* vrb, int32_t zijde) {
                 // A row at the reference level would divide by zero.
                 const float dz = std::max(std::fabs(Z - btp.v[rij - 1]), 0.001f);
                 const float V1 = pg.tw / std::sqrt(3.0f) * (2 * plt.t + konC.l);
-                const float V2 = plt.b * plt.t * plt.t / (4 * dz);
+                // The plate's plastic moment m_pl = t_p^2 f_y,p / 4 (EN 1993-1-8 Table 6.2) takes the
+                // plate's own f_y, here over the beam's f_y by which the sum is scaled.
+                const float V2 = fyd > 0.0f ? plt.b * plt.t * plt.t / (4 * dz) * plt.fyd_reken / fyd : 0.0f;
                 float buur = 0.0f;
                 if (pa.eMomentRichting == -1) buur = rij < btp.NRij ? rsm.FTD[rij] : 0.0f;
                 else buur = rij >= 2 ? rsm.FTD[rij - 2] : 0.0f;
@@ -444,11 +446,12 @@ KR_CAPI void SB_88_106_FRM_3_2(STR_VERBINDING* vrb, int32_t zijde) {
                 // The beam's b, tf and tw are those of its section record (the profile the steel
                 // library's indices point to).
                 const STR_SCHOT& lsch = inv.lsch[j];
-                const float fy = inv.alg.fyd;
+                // Each plastic moment takes its own part's f_y: the beam flange the beam's, the
+                // stiffener and the end plate theirs (by grade and thickness).
                 const float d = plt.t / 2 + lsch.Exc;
-                const float Mf = pg.tf * pg.tf * pg.b / 4 * fy;
-                const float Ms = lsch.t * lsch.t * std::min(2 * lsch.b + pg.tw, pg.b) / 4 * fy;
-                const float Mp = plt.t * plt.t * std::min(plt.b, pg.b) / 4 * fy;
+                const float Mf = pg.tf * pg.tf * pg.b / 4 * fyd;
+                const float Ms = lsch.t * lsch.t * std::min(2 * lsch.b + pg.tw, pg.b) / 4 * lsch.fyd_reken;
+                const float Mp = plt.t * plt.t * std::min(plt.b, pg.b) / 4 * plt.fyd_reken;
                 const float M2 = plt.Keuze != 0 ? std::min(Mp, Ms) : Ms;
                 // A stiffener at the plate face has no lever: it adds nothing.
                 if (d > 0.001f) V += std::min((2 * Mf + 2 * M2) / d, 4 * Mf / d);
