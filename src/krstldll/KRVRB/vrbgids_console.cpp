@@ -9,6 +9,7 @@
 #include "StlAlloc.h"
 #include "StlCapaciteit.h"
 #include "StlProfMat.h"
+#include "StlTypen.h"
 #include "TTAssert.h"
 #include "kr_guard.h"
 #include "stlbrand.h"
@@ -97,6 +98,37 @@ Lus RijLus(const STR_VERBINDING* vrb, int32_t zijde) {
 }
 
 bool Gebout(int32_t m) { return m == 1 || m == 3 || m == 6; }
+
+// The factor beta_w / f by which a weld's force per millimetre, times its directional term, gives
+// the throat. The sheet's f is the f_y of one part in the place of f_u / gamma_M2; it is held to
+// EN 1993-1-8 4.5.3.2(6) with beta_w (Table 4.1) and f_u of the weaker part joined, where the
+// sheet's lies above it (a grade above S355, or a part of a lower grade than the one whose f_y is
+// taken).
+float LasFactor(const STR_VERBINDING* vrb, int32_t zijde, float bw, float fy, const Deel& a, const Deel& b) {
+    float f = fy > 0.0f ? bw / fy : 0.0f;
+    float g2 = vrb->inv.mg[zijde - 1].Gamma_M2;
+    if (!(g2 > 0.0f)) {
+        float g0 = 0, g1k4 = 0, g1 = 0;
+        KRSTL_Bep_Gamma_M_factoren(&g0, &g1k4, &g1, &g2);
+    }
+    for (const Deel* d : {&a, &b}) {
+        float fyd = 0.0f, fu = 0.0f;
+        int32_t art = 0;
+        if (!KRSTL_BepalingStaal_fy_en_fu(STLSPEC_EN10025, d->soort, std::max(d->t, 0.1f), &fyd, &fu, &art) || !(fu > 0.0f))
+            continue;
+        f = std::max(f, KRVRB_BepLasFactor(10025, d->soort) * g2 / fu);
+    }
+    return f;
+}
+
+// The part the haunch web's weld `awe` joins it to: the end plate, or for a welded side the column.
+Deel LijfTegen(const STR_VERBINDING* vrb, int32_t zijde) {
+    const STR_VERBINDING_INVOER& inv = vrb->inv;
+    const int j = zijde - 2;
+    if (inv.pa[zijde - 1].Methode != 2) return Plaat(inv.plt[j].fyd_kwal, inv.plt[j].fyd_reken, inv.plt[j].t);
+    if (inv.alg.VerbType == 3) return Lid(vrb, 4 - zijde, inv.pg[4 - zijde].tf);
+    return Lid(vrb, 0, inv.pg[0].tf);
+}
 
 // The stress ratio s = M / M_el at the haunch toe where the haunch's force across the beam web,
 // s f_y t_f b tan theta, meets k_wc rho b_eff t_w f_y of EN 1993-1-8 6.2.6.2 (6.9): s a = rho k_wc(s),
@@ -525,7 +557,10 @@ KR_CAPI void SB_88_106_FRM_5_3_A(STR_VERBINDING* vrb, int32_t zijde) {
         const float bw = KRVRB_BepLasFactor(10025, KRSTL_BepalingStaalsoort(kon.fyd_kwal));
         const float tanT = std::tan(theta);
         const float d5 = 2 * (5 * pg.tf + pg.tw);
-        const float a1 = d5 > 0.0f ? r * bw * pg.tf * ProfAfm_B(vrb, zijde - 1) / d5 * std::sqrt(tanT * tanT + 3) : 0.0f;
+        const float fyb = Fyd(vrb, zijde - 1);
+        const float q = d5 > 0.0f ? r * fyb * pg.tf * ProfAfm_B(vrb, zijde - 1) / d5 : 0.0f;
+        const float a1 = q * LasFactor(vrb, zijde, bw, fyb, Plaat(kon.fyd_kwal, fyc, kon.tf), ligger) *
+                         std::sqrt(tanT * tanT + 3);
         const float a2 = MinLas(vrb, zijde, verh, 1.0f, Plaat(kon.fyd_kwal, fyc, kon.tf), ligger,
                                 kon.las_ff.LasVormReken, 5);
         const float a = std::max(a1, a2);
@@ -564,7 +599,11 @@ KR_CAPI void SB_88_106_FRM_5_3_B(STR_VERBINDING* vrb, int32_t zijde) {
         Melding(vrb, 127, 16, zijde, z.t, 3, 5, FRM_GIDS_5_3_B, kon.tw, std::max(hf > 0.0f ? F / hf : 0.0f, pg.tw));
         const auto [verh, code] = LasMoment(vrb, zijde);
         int32_t sub = 25;
-        const float aw1 = hf > 0.0f ? bw * F / (hf * std::sqrt(2.0f)) : 0.0f;
+        const float aw1 = kon.h > 0.0f ? F / kon.h *
+                                             LasFactor(vrb, zijde, bw, fyc, Plaat(kon.fyd_kwal, fyc, kon.tw),
+                                                       LijfTegen(vrb, zijde)) /
+                                             std::sqrt(2.0f)
+                                       : 0.0f;
         const float aw2 = MtgLasConsoleLijf(vrb, zijde, z.t - 1, verh, 1.0f, 1, &sub);
         Melding(vrb, 129, 16, zijde, z.t, sub, 4, aw1 > aw2 ? FRM_GIDS_5_3_B : code, LijfLassen(kon, true),
                 std::max(aw1, aw2));
@@ -654,7 +693,9 @@ KR_CAPI void SB_88_106_FRM_5_4_B(STR_VERBINDING* vrb, int32_t zijde) {
             Melding(vrb, 128, 16, zijde, z.t, 24, 5, FRM_GIDS_5_4_B, kon.l, noemer > 0.0f ? F / noemer : GEEN);
             const auto [verh, code] = LasMoment(vrb, zijde);
             int32_t sub = 25;
-            const float a1 = bw * tr * std::sqrt(2.0f) / 2;
+            const float a1 = tr * fyc *
+                             LasFactor(vrb, zijde, bw, fyc, Plaat(kon.fyd_kwal, fyc, kon.tw), LijfTegen(vrb, zijde)) *
+                             std::sqrt(2.0f) / 2;
             const float a2 = MtgLasConsoleLijf(vrb, zijde, z.t - 1, verh, 1.0f, 0, &sub);
             Melding(vrb, 129, 16, zijde, z.t, sub, 5, a1 > a2 ? FRM_GIDS_5_4_B : code, LijfLassen(kon, false),
                     std::max(a1, a2));
