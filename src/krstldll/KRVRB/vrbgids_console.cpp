@@ -9,6 +9,7 @@
 #include "StlAlloc.h"
 #include "StlCapaciteit.h"
 #include "StlProfMat.h"
+#include "StlTypen.h"
 #include "TTAssert.h"
 #include "kr_guard.h"
 #include "stlbrand.h"
@@ -97,6 +98,37 @@ Lus RijLus(const STR_VERBINDING* vrb, int32_t zijde) {
 }
 
 bool Gebout(int32_t m) { return m == 1 || m == 3 || m == 6; }
+
+// The factor beta_w / f by which a weld's force per millimetre, times its directional term, gives
+// the throat. The sheet's f is the f_y of one part in the place of f_u / gamma_M2; it is held to
+// EN 1993-1-8 4.5.3.2(6) with beta_w (Table 4.1) and f_u of the weaker part joined, where the
+// sheet's lies above it (a grade above S355, or a part of a lower grade than the one whose f_y is
+// taken).
+float LasFactor(const STR_VERBINDING* vrb, int32_t zijde, float bw, float fy, const Deel& a, const Deel& b) {
+    float f = fy > 0.0f ? bw / fy : 0.0f;
+    float g2 = vrb->inv.mg[zijde - 1].Gamma_M2;
+    if (!(g2 > 0.0f)) {
+        float g0 = 0, g1k4 = 0, g1 = 0;
+        KRSTL_Bep_Gamma_M_factoren(&g0, &g1k4, &g1, &g2);
+    }
+    for (const Deel* d : {&a, &b}) {
+        float fyd = 0.0f, fu = 0.0f;
+        int32_t art = 0;
+        if (!KRSTL_BepalingStaal_fy_en_fu(STLSPEC_EN10025, d->soort, std::max(d->t, 0.1f), &fyd, &fu, &art) || !(fu > 0.0f))
+            continue;
+        f = std::max(f, KRVRB_BepLasFactor(10025, d->soort) * g2 / fu);
+    }
+    return f;
+}
+
+// The part the haunch web's weld `awe` joins it to: the end plate, or for a welded side the column.
+Deel LijfTegen(const STR_VERBINDING* vrb, int32_t zijde) {
+    const STR_VERBINDING_INVOER& inv = vrb->inv;
+    const int j = zijde - 2;
+    if (inv.pa[zijde - 1].Methode != 2) return Plaat(inv.plt[j].fyd_kwal, inv.plt[j].fyd_reken, inv.plt[j].t);
+    if (inv.alg.VerbType == 3) return Lid(vrb, 4 - zijde, inv.pg[4 - zijde].tf);
+    return Lid(vrb, 0, inv.pg[0].tf);
+}
 
 // The stress ratio s = M / M_el at the haunch toe where the haunch's force across the beam web,
 // s f_y t_f b tan theta, meets k_wc rho b_eff t_w f_y of EN 1993-1-8 6.2.6.2 (6.9): s a = rho k_wc(s),
@@ -378,7 +410,9 @@ KR_CAPI void SB_88_106_FRM_3_2(STR_VERBINDING* vrb, int32_t zijde) {
                 // A row at the reference level would divide by zero.
                 const float dz = std::max(std::fabs(Z - btp.v[rij - 1]), 0.001f);
                 const float V1 = pg.tw / std::sqrt(3.0f) * (2 * plt.t + konC.l);
-                const float V2 = plt.b * plt.t * plt.t / (4 * dz);
+                // The plate's plastic moment m_pl = t_p^2 f_y,p / 4 (EN 1993-1-8 Table 6.2) takes the
+                // plate's own f_y, here over the beam's f_y by which the sum is scaled.
+                const float V2 = fyd > 0.0f ? plt.b * plt.t * plt.t / (4 * dz) * plt.fyd_reken / fyd : 0.0f;
                 float buur = 0.0f;
                 if (pa.eMomentRichting == -1) buur = rij < btp.NRij ? rsm.FTD[rij] : 0.0f;
                 else buur = rij >= 2 ? rsm.FTD[rij - 2] : 0.0f;
@@ -444,11 +478,12 @@ KR_CAPI void SB_88_106_FRM_3_2(STR_VERBINDING* vrb, int32_t zijde) {
                 // The beam's b, tf and tw are those of its section record (the profile the steel
                 // library's indices point to).
                 const STR_SCHOT& lsch = inv.lsch[j];
-                const float fy = inv.alg.fyd;
+                // Each plastic moment takes its own part's f_y: the beam flange the beam's, the
+                // stiffener and the end plate theirs (by grade and thickness).
                 const float d = plt.t / 2 + lsch.Exc;
-                const float Mf = pg.tf * pg.tf * pg.b / 4 * fy;
-                const float Ms = lsch.t * lsch.t * std::min(2 * lsch.b + pg.tw, pg.b) / 4 * fy;
-                const float Mp = plt.t * plt.t * std::min(plt.b, pg.b) / 4 * fy;
+                const float Mf = pg.tf * pg.tf * pg.b / 4 * fyd;
+                const float Ms = lsch.t * lsch.t * std::min(2 * lsch.b + pg.tw, pg.b) / 4 * lsch.fyd_reken;
+                const float Mp = plt.t * plt.t * std::min(plt.b, pg.b) / 4 * plt.fyd_reken;
                 const float M2 = plt.Keuze != 0 ? std::min(Mp, Ms) : Ms;
                 // A stiffener at the plate face has no lever: it adds nothing.
                 if (d > 0.001f) V += std::min((2 * Mf + 2 * M2) / d, 4 * Mf / d);
@@ -522,7 +557,10 @@ KR_CAPI void SB_88_106_FRM_5_3_A(STR_VERBINDING* vrb, int32_t zijde) {
         const float bw = KRVRB_BepLasFactor(10025, KRSTL_BepalingStaalsoort(kon.fyd_kwal));
         const float tanT = std::tan(theta);
         const float d5 = 2 * (5 * pg.tf + pg.tw);
-        const float a1 = d5 > 0.0f ? r * bw * pg.tf * ProfAfm_B(vrb, zijde - 1) / d5 * std::sqrt(tanT * tanT + 3) : 0.0f;
+        const float fyb = Fyd(vrb, zijde - 1);
+        const float q = d5 > 0.0f ? r * fyb * pg.tf * ProfAfm_B(vrb, zijde - 1) / d5 : 0.0f;
+        const float a1 = q * LasFactor(vrb, zijde, bw, fyb, Plaat(kon.fyd_kwal, fyc, kon.tf), ligger) *
+                         std::sqrt(tanT * tanT + 3);
         const float a2 = MinLas(vrb, zijde, verh, 1.0f, Plaat(kon.fyd_kwal, fyc, kon.tf), ligger,
                                 kon.las_ff.LasVormReken, 5);
         const float a = std::max(a1, a2);
@@ -561,7 +599,11 @@ KR_CAPI void SB_88_106_FRM_5_3_B(STR_VERBINDING* vrb, int32_t zijde) {
         Melding(vrb, 127, 16, zijde, z.t, 3, 5, FRM_GIDS_5_3_B, kon.tw, std::max(hf > 0.0f ? F / hf : 0.0f, pg.tw));
         const auto [verh, code] = LasMoment(vrb, zijde);
         int32_t sub = 25;
-        const float aw1 = hf > 0.0f ? bw * F / (hf * std::sqrt(2.0f)) : 0.0f;
+        const float aw1 = kon.h > 0.0f ? F / kon.h *
+                                             LasFactor(vrb, zijde, bw, fyc, Plaat(kon.fyd_kwal, fyc, kon.tw),
+                                                       LijfTegen(vrb, zijde)) /
+                                             std::sqrt(2.0f)
+                                       : 0.0f;
         const float aw2 = MtgLasConsoleLijf(vrb, zijde, z.t - 1, verh, 1.0f, 1, &sub);
         Melding(vrb, 129, 16, zijde, z.t, sub, 4, aw1 > aw2 ? FRM_GIDS_5_3_B : code, LijfLassen(kon, true),
                 std::max(aw1, aw2));
@@ -651,7 +693,9 @@ KR_CAPI void SB_88_106_FRM_5_4_B(STR_VERBINDING* vrb, int32_t zijde) {
             Melding(vrb, 128, 16, zijde, z.t, 24, 5, FRM_GIDS_5_4_B, kon.l, noemer > 0.0f ? F / noemer : GEEN);
             const auto [verh, code] = LasMoment(vrb, zijde);
             int32_t sub = 25;
-            const float a1 = bw * tr * std::sqrt(2.0f) / 2;
+            const float a1 = tr * fyc *
+                             LasFactor(vrb, zijde, bw, fyc, Plaat(kon.fyd_kwal, fyc, kon.tw), LijfTegen(vrb, zijde)) *
+                             std::sqrt(2.0f) / 2;
             const float a2 = MtgLasConsoleLijf(vrb, zijde, z.t - 1, verh, 1.0f, 0, &sub);
             Melding(vrb, 129, 16, zijde, z.t, sub, 5, a1 > a2 ? FRM_GIDS_5_4_B : code, LijfLassen(kon, false),
                     std::max(a1, a2));

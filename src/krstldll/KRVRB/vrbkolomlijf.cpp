@@ -298,7 +298,6 @@ KR_CAPI float EN3_P18_6_2_6_2_console(STR_VERBINDING* vrb, int32_t zijde) {
         if (!Zijde(vrb, zijde)) return 0.0f;
         STR_VERBINDING_INVOER& inv = vrb->inv;
         const int s = zijde - 2;
-        const STR_RES_MOMENT& rsm = vrb->rsm[s];
         const STR_PROFIEL_GEG& pb = inv.pg[zijde - 1];
         const float fy = Fyk(vrb, zijde - 1);
         const float g0 = inv.mg[zijde - 1].Gamma_M0 > 0.0f ? inv.mg[zijde - 1].Gamma_M0 : KRSTL_Bep_Gamma_M0();
@@ -312,24 +311,26 @@ KR_CAPI float EN3_P18_6_2_6_2_console(STR_VERBINDING* vrb, int32_t zijde) {
             case 2: ss = kon.tf + 2.0f * std::sqrt(2.0f) * kon.las_wf.a; break;
             default: TT_WarningMessage("FALSE", __FILE__, __LINE__, "Unknown connection part"); break;
         }
-        float sp = 0.0f;
-        switch (inv.pa[zijde - 1].Methode) {
-            case 2: break;
-            case 1: case 3: case 6: {
-                const float d = KRVRB_BepOnderkantProfiel(vrb, zijde) - (KRVRB_BepOnderkantPlaat(vrb, zijde) + kon.h);
-                const float tp = inv.plt[s].t;
-                sp = d < tp ? tp + std::max(d, 0.0f) : 2.0f * tp;
-                break;
-            }
-            default: TT_WarningMessage("FALSE", __FILE__, __LINE__, "Unknown connection method"); break;
-        }
-        const float beff = 5.0f * (pb.tf + pb.r) + ss + sp;
-        // The haunch flange's force square into the beam web compresses it: its stress is taken
-        // positive and turned for k_wc, which holds compression negative (as in the column web).
-        const float sigma = ss > 0.0f && rsm.FplLijfConEP.bef > 0.0f
-                                ? std::fabs(rsm.FLR_tfb[c]) / (rsm.FplLijfConEP.bef * ss)
-                                : 0.0f;
-        const float kwc = EN3_P18_6_2_6_2_h2_BepalingReductiefactor_k_wc(-sigma, fy);
+        const int32_t m = inv.pa[zijde - 1].Methode;
+        if (m != 1 && m != 2 && m != 3 && m != 6)
+            TT_WarningMessage("FALSE", __FILE__, __LINE__, "Unknown connection method");
+        // The toe lies the haunch's length from the end plate: no plate spreads the force there,
+        // so b_eff has no s_p (the end plate's spread is the column web's at the face).
+        const float beff = 5.0f * (pb.tf + pb.r) + ss;
+        // sigma_com,Ed of 6.2.6.2(2) is the beam web's own longitudinal stress at the root radius
+        // at the toe, from the moment and normal force the flange force F_LR is taken from (with
+        // the flange force's sign: negative is compression), not the transverse force over an area.
+        const STR_KRACHTEN_PER_DRSN& kr = inv.kra_cur.kra[zijde - 1];
+        float M = inv.alg.KeuzeMcToetsing == 1 ? inv.kra_cur.kra_Mc[s].fM[0] : kr.fM[0];
+        if (zijde == 3) M = -M;
+        if (c == 1) M = -M;
+        const float N = -kr.fN;
+        const bool omZ = inv.pa[zijde - 1].eIsZ != 0;
+        const float W = omZ ? pb.w[1] : pb.w[0];
+        const float half = 0.5f * pb.h;
+        const float wortel = !omZ && half > 0.0f ? std::max(half - pb.tf - pb.r, 0.0f) / half : 1.0f;
+        const float sigma = (W > 0.0f ? M / W * wortel : 0.0f) + (pb.a > 0.0f ? N / pb.a : 0.0f);
+        const float kwc = EN3_P18_6_2_6_2_h2_BepalingReductiefactor_k_wc(sigma, fy);
         float w1 = 0, w2 = 0, w = 0;
         EN3_P18_6_2_6_2_Tabel_6_3(beff, pb.tw, Vrb_Afschuifoppervlak(vrb, zijde - 1), 1.0f, &w1, &w2, &w);
         const float rho = BepReductiefactorPlooiConsole(beff, ProfAfm_hLijf(vrb, zijde - 1, 2), fy, inv.alg.EStaal, pb.tw);
