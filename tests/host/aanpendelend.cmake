@@ -88,3 +88,13 @@ kr_host_verwacht(host.module.knikstabiliteit.pendel_moment 2 CMD module knikstab
 kr_host_verwacht(host.module.willekeurigestaaf.pendel_moment 2 CMD module willekeurigestaaf ${kr_fx}/willekeurigestaaf_pendel_shs150_moment.txt --txt /dev/stdout
   UIT "belastingcombinatie 1\n.*Druk en buiging, eerste +0\\.151 +\\+0\\.88[89] +\\+0\\.000 +1\\.0(39|40) .*belastingcombinatie 2\n.*Druk en buiging, eerste +0\\.134 +\\+0\\.65[01] +\\+0\\.000 +0\\.78[45] .*Oordeel: maatgevende unity check 1\\.0(39|40): voldoet niet"
   NIET "0\\.603")
+
+# The note to Table B.1 takes k_zy = 0 for a rectangular hollow section under N and M_y alone: the
+# bow of the leaning load is that bending also without moments of the member's own (it took 0.6 k_yy
+# there, 0 with a moment). The SHS above without its moment: (6.62) = 81 / (0.799 x 1588.6) = 0.064.
+file(READ ${kr_fx}/willekeurigestaaf_pendel_shs150_moment.txt kr_tekst)
+string(REPLACE "moment_rechts_permanent_in = 15" "" kr_tekst "${kr_tekst}")
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/aanpendelend/willekeurigestaaf_pendel_shs150_zonder_moment.txt "${kr_tekst}")
+kr_host_verwacht(host.module.willekeurigestaaf.pendel_kzy 0 CMD module willekeurigestaaf
+  ${CMAKE_CURRENT_BINARY_DIR}/aanpendelend/willekeurigestaaf_pendel_shs150_zonder_moment.txt --txt /dev/stdout
+  UIT "belastingcombinatie 1\n.*Druk en buiging, tweede +0\\.064 +\\+0\\.000 +\\+0\\.000 +0\\.064 ")

@@ -664,10 +664,11 @@ TEST_F(BeamColumnTest, LeaningLoads) {
 
 // The P-delta of the whole sway load amplifies the member's own moment with the leaning load's bow:
 // M_II = n / (n - 1) (M_I + |N_lean| e0) about that axis (EN 1993-1-1 5.2.2(5)B), not M_I added
-// unamplified to the amplified bow. Both flanges held: Table B.1.
+// unamplified to the amplified bow. Both flanges held: Table B.1, and its note's k_zy = 0 for an
+// I-section bent about y alone, the bow being that bending also without moments of its own.
 TEST_F(BeamColumnTest, LeaningLoadAmplifiesTheMembersOwnMoment) {
     const float N = 400e3f, Nlean = 800e3f;
-    for (const float M : {60e6f}) {
+    for (const float M : {60e6f, 0.0f}) {
         SCOPED_TRACE(M);
         Balkkolom(N, M, 1.0f);
         double ly, lz, chiY, chiZ;
@@ -693,6 +694,8 @@ TEST_F(BeamColumnTest, LeaningLoadAmplifiesTheMembersOwnMoment) {
             EXPECT_NEAR(S().RES.Cm[0], 0.6, 1e-6);
             EXPECT_NEAR(f61->subuc[1], kyy * MII / MyRk, 1e-4 * kyy * MII / MyRk);
         }
+        EXPECT_FLOAT_EQ(S().RES.k_int[2], 0.0f);
+        EXPECT_FLOAT_EQ(f62->subuc[1], 0.0f);
         EXPECT_NEAR(f62->uc, N / (chiZ * NRk), 1e-4);
     }
 }

@@ -537,6 +537,22 @@ KR_CAPI int32_t EN3_P11_6_3_3_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG*
                           RES->knik_lambda_rel[0], RES->knik_lambda_rel[1], RES->omega_buc[0], RES->omega_buc[1], MgrensY,
                           MgrensZ, &RES->Cm[0], &RES->Cm[1], &RES->Cm[2], &RES->k_int[0], &RES->k_int[1], &RES->k_int[2],
                           &RES->k_int[3]);
+        // The note to Table B.1 (k_zy = 0 for I, H and rectangular hollow sections under N and M_y
+        // alone) takes the bow of a leaning load as bending about its axis, with or without moments
+        // of the member's own, as the annex's own test does with the first-order moments.
+        const bool pendelY = AanpendelendOpAs(KR, RES->ncsd, AS_Y), pendelZ = AanpendelendOpAs(KR, RES->ncsd, AS_Z);
+        if (!torsieGevoelig && (pendelY || pendelZ) && (vorm == PROF_I_VORMIG || vorm == PROF_O_VORMIG) &&
+            NEd > 50.0f) {
+            const auto grootste = [](float a, float b, float c) {
+                return std::max({std::fabs(a), std::fabs(b), std::fabs(c)});
+            };
+            const bool buigingY = pendelY || grootste(MyMid, MyBegin, MyEind) > 5e4f;
+            const bool buigingZ = pendelZ || grootste(MzMidden, MzLinks, MzRechts) > 5e4f;
+            if (buigingY && !buigingZ)
+                RES->k_int[2] = 0.0f;
+            else if (RES->k_int[0] < 999.0f)
+                RES->k_int[2] = EN3_P11_Bijlage_B_Tabel_B_1_k_zy(D.ePG_Klasse, RES->k_int[0]);
+        }
         // k_zy of Table B.2 (classes 3 and 4) falls with lambda_z: it takes lambda_z as it is, not held at 0.2.
         if (torsieGevoelig && !brand && D.ePG_Klasse != DRSN_KLASSE_1 && D.ePG_Klasse != DRSN_KLASSE_2 &&
             RES->knik_lambda_rel[1] <= EN3_P11_6_3_1_2_h1_lambda_0() + 1e-6f && RES->f_euler[1] > 0.0f && NRk > 0.0f) {
