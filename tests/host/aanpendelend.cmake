@@ -98,3 +98,12 @@ file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/aanpendelend/willekeurigestaaf_pendel_shs
 kr_host_verwacht(host.module.willekeurigestaaf.pendel_kzy 0 CMD module willekeurigestaaf
   ${CMAKE_CURRENT_BINARY_DIR}/aanpendelend/willekeurigestaaf_pendel_shs150_zonder_moment.txt --txt /dev/stdout
   UIT "belastingcombinatie 1\n.*Druk en buiging, tweede +0\\.064 +\\+0\\.000 +\\+0\\.000 +0\\.064 ")
+
+# A profile turned a quarter (HEB200Z) sways and bends about the section's weak axis: the report's
+# labels name the section's axes, chi of its strong axis (4 m braced, 0.885) beside "sterke as" and
+# of its weak axis (8 m sway, 0.262) beside "zwakke as", as the unity checks ((6.61) about the strong
+# axis 0.0616 + 0.697 x 27.84 / 71.86 = 0.332, (6.62) 0.208 + 1.162 x 0.387 = 0.658, with M_II =
+# 1.627 (10 + 7.11) = 27.84 kNm). The sway axis's chi was printed as "sterke as".
+kr_host_verwacht(host.module.knikstabiliteit.pendel_gedraaid 0 CMD module knikstabiliteit ${kr_fx}/knikstabiliteit_pendel_heb200z.txt
+  UIT "Knikfactor χ sterke as +0\\.88[45] +Knikfactor χ zwakke as +0\\.26[23]\nUC stabiliteit sterke as +0\\.33[12] +UC stabiliteit zwakke as +0\\.65[789]"
+  NIET "Knikfactor χ sterke as +0\\.26")
