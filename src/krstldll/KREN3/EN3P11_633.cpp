@@ -606,7 +606,8 @@ KR_CAPI int32_t EN3_P11_6_3_3_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG*
                 MyPart = deelRec.Msd;
             // About an axis with a leaning load the first-order moment and the bow moment are
             // amplified together.
-            float MyEd = KRSTL_MomentMetAanpBel(PG, PG4, MG, IG, KR, RES->ncsd, AS_Y, std::fabs(MyPart) + std::fabs(dMyEd));
+            float MyEd =
+                KRSTL_MomentMetAanpBel(PG, PG4, MG, IG, KR, RES->ncsd, AS_Y, std::fabs(MyPart) + std::fabs(dMyEd));
             // The leaning moment enters chi_LT too: the whole member with its largest moment and the
             // leaning moment beside the lateral-torsional buckling reduction of that line, where that
             // governs the governing part of the member's own moments.
