@@ -310,7 +310,11 @@ void StaalKnikstabiliteit_PrintResultaten(CKrgPagina* pagina, const STR_STAAL_KN
     krg_PrintLine(pagina, T(18).c_str(), -1);
     krg_PrintSkipLine(pagina, 1);
     krg_Printf(pagina, "%s%8s", T(19).c_str(), HeelArtikel(r->artikel).c_str());
-    krg_Printf(pagina, "%s%8.3f %-30s%8.3f", T(20).c_str(), d(r->omegaAs), T(23).c_str(), d(r->omegaAnder));
+    // The labels name the section's axes, as the unity checks below do: a turned profile buckles
+    // sway about its weak axis, so its omegaAs belongs beside "zwakke as".
+    const bool gedraaid = AsIndex(Naam(r->profiel).c_str()) == 1;
+    krg_Printf(pagina, "%s%8.3f %-30s%8.3f", T(20).c_str(), d(gedraaid ? r->omegaAnder : r->omegaAs), T(23).c_str(),
+               d(gedraaid ? r->omegaAs : r->omegaAnder));
 
     char tweede[31];
     std::snprintf(tweede, sizeof tweede, "%-30s", T(21).c_str());

@@ -662,6 +662,44 @@ TEST_F(BeamColumnTest, LeaningLoads) {
     EXPECT_GT(Formule(44462)->uc, 999.0f - 1e-3f);
 }
 
+// The P-delta of the whole sway load amplifies the member's own moment with the leaning load's bow:
+// M_II = n / (n - 1) (M_I + |N_lean| e0) about that axis (EN 1993-1-1 5.2.2(5)B), not M_I added
+// unamplified to the amplified bow. Both flanges held: Table B.1, and its note's k_zy = 0 for an
+// I-section bent about y alone, the bow being that bending also without moments of its own.
+TEST_F(BeamColumnTest, LeaningLoadAmplifiesTheMembersOwnMoment) {
+    const float N = 400e3f, Nlean = 800e3f;
+    for (const float M : {60e6f, 0.0f}) {
+        SCOPED_TRACE(M);
+        Balkkolom(N, M, 1.0f);
+        double ly, lz, chiY, chiZ;
+        Knik(ly, lz, chiY, chiZ);
+        const double NRk = P().a * 355.0, MyRk = P().wpl[0] * 355.0;
+        const double e0 = (ly - 0.2) * 0.34 * P().wpl[0] / P().a;
+        const double n = kPi2 * E * P().i[0] / 16e6 / Nlean;
+        const double n61 = N / (chiY * NRk), kyy = 0.6 * (1 + std::min(ly - 0.2, 0.8) * n61);
+        const double MII = n / (n - 1) * (M + Nlean * e0);
+        std::strcpy(S().KR.szKipsteunenBovenInvoer, "0");
+        std::strcpy(S().KR.szKipsteunenOnderInvoer, "0");
+        S().KR.aanp_bel[0] = -Nlean;
+        S().KR.aanp_bel[1] = -N;
+        EXPECT_NEAR(KRSTL_MomentMetAanpBel(S().PG, S().PG4, S().MG, &S().IG, &S().KR, -N, 1, M), MII, 1e-4 * MII);
+        EXPECT_FLOAT_EQ(KRSTL_MomentMetAanpBel(S().PG, S().PG4, S().MG, &S().IG, &S().KR, -N, 2, -25e6f), 25e6f)
+            << "an axis without a leaning load keeps its first-order moment";
+        Toets();
+        const STR_UNITY_CHECK* f61 = Formule(44462);
+        const STR_UNITY_CHECK* f62 = Formule(44464);
+        ASSERT_NE(f61, nullptr);
+        ASSERT_NE(f62, nullptr);
+        if (M > 0.0f) {
+            EXPECT_NEAR(S().RES.Cm[0], 0.6, 1e-6);
+            EXPECT_NEAR(f61->subuc[1], kyy * MII / MyRk, 1e-4 * kyy * MII / MyRk);
+        }
+        EXPECT_FLOAT_EQ(S().RES.k_int[2], 0.0f);
+        EXPECT_FLOAT_EQ(f62->subuc[1], 0.0f);
+        EXPECT_NEAR(f62->uc, N / (chiZ * NRk), 1e-4);
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -207,6 +207,18 @@ float KRSTL_MomentUitAanpBel(const STR_PROFIEL_GEG* PG, const STR_PROFIEL_GEG* P
     return nn / (nn - 1.0f) * std::fabs(N_lean) * e;
 }
 
+float KRSTL_MomentMetAanpBel(const STR_PROFIEL_GEG* PG, const STR_PROFIEL_GEG* PG4, const STR_MATERIAAL_GEG* MG,
+                             const STR_INVOER_GEG* IG, const STR_KRACHTEN* KR, float ncsd, int32_t as, float M_I) {
+    const float MI = std::fabs(M_I);
+    if (!KR || (as != AS_Y && as != AS_Z) || !AanpendelendOpAs(KR, ncsd, as)) return MI;
+    float n = 1.0001f;
+    const float dM = std::fabs(KRSTL_MomentUitAanpBel(PG, PG4, MG, IG, KR, ncsd, as, nullptr, &n));
+    if (dM >= 9.99e12f || n <= 1.0001f) return 9.99e12f;
+    // The P-delta of the whole sway load amplifies the member's own moment as well as the leaning
+    // load's bow (EN 1993-1-1 5.2.2(5)B): n / (n - 1) (M_I + N_lean e0), dM being the second part.
+    return n / (n - 1.0f) * MI + dM;
+}
+
 KR_CAPI float KRSTL_BepMomentDeelUitAanpBel(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG,
                                             STR_INVOER_GEG* IG, STR_KRACHTEN* KR, STR_RESULTATEN* RES,
                                             int32_t as) {
@@ -525,6 +537,22 @@ KR_CAPI int32_t EN3_P11_6_3_3_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG*
                           RES->knik_lambda_rel[0], RES->knik_lambda_rel[1], RES->omega_buc[0], RES->omega_buc[1], MgrensY,
                           MgrensZ, &RES->Cm[0], &RES->Cm[1], &RES->Cm[2], &RES->k_int[0], &RES->k_int[1], &RES->k_int[2],
                           &RES->k_int[3]);
+        // The note to Table B.1 (k_zy = 0 for I, H and rectangular hollow sections under N and M_y
+        // alone) takes the bow of a leaning load as bending about its axis, with or without moments
+        // of the member's own, as the annex's own test does with the first-order moments.
+        const bool pendelY = AanpendelendOpAs(KR, RES->ncsd, AS_Y), pendelZ = AanpendelendOpAs(KR, RES->ncsd, AS_Z);
+        if (!torsieGevoelig && (pendelY || pendelZ) && (vorm == PROF_I_VORMIG || vorm == PROF_O_VORMIG) &&
+            NEd > 50.0f) {
+            const auto grootste = [](float a, float b, float c) {
+                return std::max({std::fabs(a), std::fabs(b), std::fabs(c)});
+            };
+            const bool buigingY = pendelY || grootste(MyMid, MyBegin, MyEind) > 5e4f;
+            const bool buigingZ = pendelZ || grootste(MzMidden, MzLinks, MzRechts) > 5e4f;
+            if (buigingY && !buigingZ)
+                RES->k_int[2] = 0.0f;
+            else if (RES->k_int[0] < 999.0f)
+                RES->k_int[2] = EN3_P11_Bijlage_B_Tabel_B_1_k_zy(D.ePG_Klasse, RES->k_int[0]);
+        }
         // k_zy of Table B.2 (classes 3 and 4) falls with lambda_z: it takes lambda_z as it is, not held at 0.2.
         if (torsieGevoelig && !brand && D.ePG_Klasse != DRSN_KLASSE_1 && D.ePG_Klasse != DRSN_KLASSE_2 &&
             RES->knik_lambda_rel[1] <= EN3_P11_6_3_1_2_h1_lambda_0() + 1e-6f && RES->f_euler[1] > 0.0f && NRk > 0.0f) {
@@ -548,8 +576,9 @@ KR_CAPI int32_t EN3_P11_6_3_3_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG*
             RES->brandInteractie = {1, tus.mu_y, tus.mu_z, tus.mu_LT, tus.k_y, tus.k_z, tus.k_LT};
             return KRSTL_SetKipKnikResMode(-1);
         }
+        // The bow moments (e0 and n of each axis for the report).
         const float dMy = KRSTL_BepMomentDeelUitAanpBel(PG, PG4, MG, IG, KR, RES, AS_Y);
-        const float dMz = KRSTL_BepMomentDeelUitAanpBel(PG, PG4, MG, IG, KR, RES, AS_Z);
+        KRSTL_BepMomentDeelUitAanpBel(PG, PG4, MG, IG, KR, RES, AS_Z);
         int32_t mtgZijde = -1;
         int32_t mtgDeel = 0;
         if (KRSTL_GetMaatgevendeKipZijdeEnDeel(RES, SET, &K1, &R1, &mtgZijde, &mtgDeel)) {
@@ -575,12 +604,16 @@ KR_CAPI int32_t EN3_P11_6_3_3_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG*
                  K1.keuze_ongest_lengte[mtgZijde] == KIP_KEUZE_UITGEBREID_BOVOND) &&
                 deelRec.chi_LT > 1e-10f)
                 MyPart = deelRec.Msd;
-            float MyEd = std::fabs(MyPart) + std::fabs(dMyEd) + std::fabs(dMy);
+            // About an axis with a leaning load the first-order moment and the bow moment are
+            // amplified together.
+            float MyEd =
+                KRSTL_MomentMetAanpBel(PG, PG4, MG, IG, KR, RES->ncsd, AS_Y, std::fabs(MyPart) + std::fabs(dMyEd));
             // The leaning moment enters chi_LT too: the whole member with its largest moment and the
             // leaning moment beside the lateral-torsional buckling reduction of that line, where that
             // governs the governing part of the member's own moments.
             if (dMy > 0.0f && dMy < 1e12f && isI && torsieGevoelig && K1.kipkeuze != KIPKEUZE_GEGEVEN) {
-                const float MyLijn = std::fabs(MyMax) + std::fabs(dMyEd) + dMy;
+                const float MyLijn =
+                    KRSTL_MomentMetAanpBel(PG, PG4, MG, IG, KR, RES->ncsd, AS_Y, std::fabs(MyMax) + std::fabs(dMyEd));
                 float Mcr = 0.0f, lambda = 0.0f;
                 const float chiLijn = ChiLTMetPendelMoment(sn, KR, W, fy, MyLijn, &Mcr, &lambda);
                 RES->pendelKip = {1, Mcr, lambda, chiLijn};
@@ -589,7 +622,8 @@ KR_CAPI int32_t EN3_P11_6_3_3_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG*
                     chiLT = chiLijn;
                 }
             }
-            const float MzEd = std::fabs(MzMax) + std::fabs(dMzEd) + std::fabs(dMz);
+            const float MzEd =
+                KRSTL_MomentMetAanpBel(PG, PG4, MG, IG, KR, RES->ncsd, AS_Z, std::fabs(MzMax) + std::fabs(dMzEd));
             const float* k = RES->k_int;
             const auto term = [&](float chi) { return NEd / (chi * NRk / g); };
             const auto termMy = [&](float kf) { return kf >= 999.0f || chiLT < 1e-10f ? 999.0f : MyEd * kf / (chiLT * MyRk / g); };

@@ -32,3 +32,9 @@ bool KRSTL_IsAanpendelendeBelasting(const STR_KRACHTEN* KR, float ncsd);
 float KRSTL_MomentUitAanpBel(const STR_PROFIEL_GEG* PG, const STR_PROFIEL_GEG* PG4, const STR_MATERIAAL_GEG* MG,
                              const STR_INVOER_GEG* IG, const STR_KRACHTEN* KR, float ncsd, int32_t as, float* e0,
                              float* n);
+
+// The design moment about axis 1 (y) or 2 (z) from the member's first-order moment M_I: with a
+// leaning load of that axis n / (n - 1) (|M_I| + |N_lean| e0), 9.99e12 when n <= 1.0001; without
+// one |M_I|.
+float KRSTL_MomentMetAanpBel(const STR_PROFIEL_GEG* PG, const STR_PROFIEL_GEG* PG4, const STR_MATERIAAL_GEG* MG,
+                             const STR_INVOER_GEG* IG, const STR_KRACHTEN* KR, float ncsd, int32_t as, float M_I);

@@ -283,7 +283,7 @@ KR_CAPI int32_t EN3_P12_4_2_3_5_h1_ToetsInteractie(const STR_STL_ALGEMEEN* SA, c
             float M = std::max(std::fabs(Moment(KR, SA->begin, r)), std::fabs(Moment(KR, SA->einde, r)));
             const int16_t extreem = r == 0 ? SA->mymax : SA->mzmax;
             if (extreem > 0) M = std::max(M, std::fabs(Moment(KR, extreem, r)));
-            Mtot[r] = M + std::fabs(KRSTL_MomentUitAanpBel(PG, PG4, MG, IG, KR, tus->N, r + 1, nullptr, nullptr));
+            Mtot[r] = KRSTL_MomentMetAanpBel(PG, PG4, MG, IG, KR, tus->N, r + 1, M);
         }
         for (int r = 0; r < 2; ++r)
             EN3_P12_4_2_3_5_h1_Figuur_4_2(SA, KR, 0.0f, r + 1, iSnede1, &tus->MQ[r], &tus->beta_M[r], &tus->DeltaM[r]);
