@@ -56,10 +56,10 @@ TEST_F(MomentComponentenTest, BucklingFactorAtTheHaunchToeIsAtMostOne) {
 }
 
 // The beam web at the flange of a bottom haunch (kind 2, flange 15, weld to the beam flange a 7,
-// welded side): the haunch flange's force square into the web compresses it over the guide's width
-// 100 and the dispersion s_s = 15 + 2 sqrt 2 x 7 = 34.80. 700 kN gives sigma = 700e3 / (100 x
-// 34.80) = 201.2 N/mm² > 0.7 x 235, so k_wc = 1.7 - 201.2 / 235 = 0.844 (6.2.6.2(2)); with no
-// force k_wc is 1: the resistance falls by that factor, whatever sign the force is stored with.
+// welded side) under the haunch flange's force square into it: k_wc of EN 1993-1-8 6.2.6.2(2)
+// takes the web's longitudinal compressive stress at the root radius from the beam's own N and M,
+// not that transverse force over its width (700 kN over 100 x 34.80 mm would read 201.2 N/mm² and
+// k_wc 0.844): with the beam's N and M nought k_wc is 1 whatever force, of either sign, is stored.
 TEST_F(MomentComponentenTest, BeamWebAtAHaunchFlangeUnderItsCompression) {
     STR_VERBINDING* vrb = Verbinding(1);
     ASSERT_NE(vrb, nullptr);
@@ -74,12 +74,10 @@ TEST_F(MomentComponentenTest, BeamWebAtAHaunchFlangeUnderItsCompression) {
     rsm.FLR_tfb[1] = 0;
     const float F0 = EN3_P18_6_2_6_2_console(vrb, 2);
     ASSERT_GT(F0, 0.0f);
-    const double sigma = 700e3 / (100 * (15 + 2 * std::sqrt(2.0) * 7));
     for (const float F : {700e3f, -700e3f}) {
         rsm.FLR_tfb[1] = F;
-        EXPECT_NEAR(EN3_P18_6_2_6_2_console(vrb, 2) / F0, 1.7 - sigma / 235, 1e-4) << F;
+        EXPECT_NEAR(EN3_P18_6_2_6_2_console(vrb, 2) / F0, 1.0, 1e-6) << F;
     }
-    EXPECT_NEAR(1.7 - sigma / 235, 0.844, 5e-4);
 }
 
 TEST_F(MomentComponentenTest, ColumnWebPanelInShearAndASlenderWeb) {
