@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BetonBalkon.h"
@@ -52,20 +53,20 @@ double Waarde(const BetonHostStrookUc& u) {
 // Each named for the verdict by its part and check.
 BetonHostStrookUc Toetsen(const STR_BALKON_RESULTATEN& res) {
     BetonHostStrookUc u;
-    u.Deel(TXT_PLAAT_TRANSPORT);
-    u.Buiging(res.Transport);
-    u.Deel(TXT_PLAAT_BUIGING);
-    u.Buiging(res.Eindfase);
-    u.Deel(TXT_BALUSTRADE_BUIGING);
-    u.Buiging(res.Balustrade);
-    u.Deel(TXT_GEVEL_BUIGING);
-    u.Buiging(res.Gevel);
-    u.Deel(TXT_PLAAT_SCHEUR);
-    u.Scheur(res.EindfaseScheur);
-    u.Deel(TXT_BALUSTRADE_SCHEUR);
-    u.Scheur(res.BalustradeScheur);
-    u.Deel(TXT_GEVEL_SCHEUR);
-    u.Scheur(res.GevelScheur);
+    const std::pair<unsigned, const STR_STROOK_WAPENING*> buiging[] = {
+        {TXT_PLAAT_TRANSPORT, &res.Transport}, {TXT_PLAAT_BUIGING, &res.Eindfase},
+        {TXT_BALUSTRADE_BUIGING, &res.Balustrade}, {TXT_GEVEL_BUIGING, &res.Gevel}};
+    for (const auto& [t, w] : buiging) {
+        u.Deel(t);
+        u.Buiging(*w);
+    }
+    const std::pair<unsigned, const STR_STROOK_SCHEUR*> scheur[] = {
+        {TXT_PLAAT_SCHEUR, &res.EindfaseScheur}, {TXT_BALUSTRADE_SCHEUR, &res.BalustradeScheur},
+        {TXT_GEVEL_SCHEUR, &res.GevelScheur}};
+    for (const auto& [t, sc] : scheur) {
+        u.Deel(t);
+        u.Scheur(*sc);
+    }
     u.Doorbuiging(res.Doorbuiging, TXT_PLAAT_DOORBUIGING, TXT_PLAAT_BIJKOMEND);
     u.Deel(0);  // a spacing that falls short is named by the verdict's own reason
     Afstand(u, res.BalustradeAfstand);
