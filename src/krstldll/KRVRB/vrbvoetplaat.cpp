@@ -471,9 +471,15 @@ void MeldCapaciteit(Voet& v) {
 
 void Verankering(Voet& v) {
     STR_VERBINDING* vrb = v.vrb;
-    KRVRB_BepBetonAanwezigeVerankeringsLengte(vrb, v.a);
-    if (v.code == 181) return;
-    KRVRB_BepBetonVerankeringsLengte(vrb, v.a);
+    // Under a moment the case of Table 6.7 says whether an anchor row is in tension (both sides in
+    // compression: none), not the elastic stress-strain state, which may strain an anchor a little
+    // where the joint's equilibrium has it carry nothing.
+    const int32_t opTrek = v.tabel && !v.alleenN && v.geval != 0 ? (v.geval == 4 ? 0 : 1) : -1;
+    if (v.code == 181) {
+        KRVRB_BepBetonAanwezigeVerankeringsLengte(vrb, v.a);
+        return;
+    }
+    KRVRB_Voetplaat_Verankeringslengten(vrb, v.a, opTrek);
     const STR_BOUTEN_PLAAT& b = Btp(v);
     STR_UNITY_CHECK_MOMENT& u = vrb->ucm;
     // The joint's resistance of 6.2.8 may stand as the fourth check already.
