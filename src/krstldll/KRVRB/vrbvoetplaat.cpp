@@ -408,6 +408,30 @@ void Weerstand(Voet& v, float gM0) {
     v.uc = std::min(v.uc, 999.0);
 }
 
+// The anchor row force of the tension side by Table 6.7's equilibrium about the compression centre
+// (or of both sides, both in tension) where it exceeds that of the stress-strain state: far beyond
+// z_C the elastic compression point lies beyond the flange's centre and gives the anchors less.
+void AnkerkrachtTabel67(Voet& v) {
+    if (!v.tabel || v.alleenN || v.geval < 1 || v.geval > 3) return;
+    const VRB_VOETPLAAT_ZIJDE &l = v.zijden[0], &r = v.zijden[1];
+    const double N = v.NEd, M = v.MEd;
+    double T[2] = {0, 0};
+    if (v.geval == 1) {
+        T[0] = (M + N * r.z_C) / (l.z_T + r.z_C);
+    } else if (v.geval == 2) {
+        T[0] = (M + N * r.z_T) / (l.z_T + r.z_T);
+        T[1] = (N * l.z_T - M) / (l.z_T + r.z_T);
+    } else {
+        T[1] = (N * l.z_C - M) / (l.z_C + r.z_T);
+    }
+    STR_RES_MOMENT& rsm = v.vrb->rsm[v.a - 2];
+    // The components hold at most one anchor row on each side.
+    for (int i = 0; i < v.nRij; ++i) {
+        const int32_t s = KRVRB_Voetplaat_RijZijde(v.vrb, v.a, i);
+        if (T[s] > rsm.FTD[i]) rsm.FTD[i] = static_cast<float>(T[s]);
+    }
+}
+
 // The check of the joint's resistance as the fourth unity check of the base plate: M_Ed against
 // M_j,Rd (Table 6.7), or N_Ed against N_j,Rd (6.2.8.2); the values for the report beside it.
 void Weerstandstoets(Voet& v) {
@@ -471,9 +495,15 @@ void MeldCapaciteit(Voet& v) {
 
 void Verankering(Voet& v) {
     STR_VERBINDING* vrb = v.vrb;
-    KRVRB_BepBetonAanwezigeVerankeringsLengte(vrb, v.a);
-    if (v.code == 181) return;
-    KRVRB_BepBetonVerankeringsLengte(vrb, v.a);
+    // Under a moment the case of Table 6.7 says whether an anchor row is in tension (both sides in
+    // compression: none), not the elastic stress-strain state, which may strain an anchor a little
+    // where the joint's equilibrium has it carry nothing.
+    const int32_t opTrek = v.tabel && !v.alleenN && v.geval != 0 ? (v.geval == 4 ? 0 : 1) : -1;
+    if (v.code == 181) {
+        KRVRB_BepBetonAanwezigeVerankeringsLengte(vrb, v.a);
+        return;
+    }
+    KRVRB_Voetplaat_Verankeringslengten(vrb, v.a, opTrek);
     const STR_BOUTEN_PLAAT& b = Btp(v);
     STR_UNITY_CHECK_MOMENT& u = vrb->ucm;
     // The joint's resistance of 6.2.8 may stand as the fourth check already.
@@ -552,6 +582,7 @@ int32_t Bereken(STR_VERBINDING* vrb, int32_t a) {
     Weerstand(v, gM0);
     // 15 to 18.
     MomentCapaciteit(v);
+    if (v.gelukt) AnkerkrachtTabel67(v);
     if (v.gelukt) KRVRB_Voetplaat_ToetsPlaatbuiging(vrb, a, v.fpd, plt.b, plt.t, 1, v.boven, v.onder);
     UnityChecks(v);
     Weerstandstoets(v);

@@ -20,3 +20,6 @@ KR_CAPI void KRVRB_BepBetonAanwezigeVerankeringsLengte(STR_VERBINDING* vrb, int3
 // The required anchorage length of the anchors of side a with its coefficients (8.4.2 to 8.4.4)
 // into btp[0][a - 2]; messages 299, 193, 345 and 346.
 KR_CAPI void KRVRB_BepBetonVerankeringsLengte(STR_VERBINDING* vrb, int32_t zijde);
+// Both lengths of side a, with opTrek 0 or 1 the joint's own answer whether an anchor row is in
+// tension (the case of EN 1993-1-8 Table 6.7); -1 takes it from the stress-strain state as above.
+void KRVRB_Voetplaat_Verankeringslengten(STR_VERBINDING* vrb, int32_t zijde, int32_t opTrek);

@@ -86,6 +86,11 @@ double KRVRB_Voetplaat_Tabel_6_7(double N, double M, const VRB_VOETPLAAT_ZIJDE& 
     return std::copysign(std::min(std::fabs(M1), std::fabs(M2)), M);
 }
 
+int32_t KRVRB_Voetplaat_RijZijde(const STR_VERBINDING* vrb, int32_t zijde, int32_t rij) {
+    const Niveaus n = BepNiveaus(vrb, zijde);
+    return Zijde(n, n.plaatOnder + vrb->inv.btp[0][zijde - 2].v[rij]);
+}
+
 bool KRVRB_Voetplaat_TStukRij(const STR_VERBINDING* vrb, int32_t zijde, int32_t rij, VRB_VOETPLAAT_TSTUK* t) {
     if (!vrb || !t || zijde < 2 || zijde > 3) return false;
     const STR_VERBINDING_INVOER& inv = vrb->inv;

@@ -41,6 +41,9 @@ double KRVRB_Voetplaat_Tabel_6_7(double N, double M, const VRB_VOETPLAAT_ZIJDE& 
 // two anchors a row, every row beyond a column flange and at most one row on each side.
 bool KRVRB_Voetplaat_ComponentenGelden(const STR_VERBINDING* vrb, int32_t zijde);
 
+// The side of anchor row rij (0-based) of side a: 0 above the column's middle, 1 below it.
+int32_t KRVRB_Voetplaat_RijZijde(const STR_VERBINDING* vrb, int32_t zijde, int32_t rij);
+
 // The T-stub of anchor row rij (0-based) of side a; false when the row does not lie beyond a flange.
 bool KRVRB_Voetplaat_TStukRij(const STR_VERBINDING* vrb, int32_t zijde, int32_t rij, VRB_VOETPLAAT_TSTUK* t);
 
